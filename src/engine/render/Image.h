@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in main memory: rows from top to bottom, with no gaps between them.
+struct Image {
+    Image() = default;
+    Image(int widthInPixels, int heightInPixels, int bytesPerPixel = 4);
+
+    std::uint8_t* At(int x, int y) { return &bytes[Offset(x, y)]; }
+    const std::uint8_t* At(int x, int y) const { return &bytes[Offset(x, y)]; }
+
+    /// Copies `source`, which must fit and have as many channels, with its top left corner at (x, y).
+    void Paste(const Image& source, int x, int y);
+
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& path) const;
+
+    int width = 0;
+    int height = 0;
+    /// 4 for red, green, blue and alpha; 1 for coverage.
+    int channels = 4;
+    std::vector<std::uint8_t> bytes;
+
+private:
+    std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * channels; }
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+/// The portrait game picture in logical pixels, with its origin at the bottom left. It is always 1080
+/// wide, whatever the window's size or density; its height follows the window's shape.
+class Screen {
+public:
+    static constexpr float logicalWidth = 1080;
+    static constexpr float defaultHeight = 1920;
+
+    static float Width() { return logicalWidth; }
+    static float Height() { return height; }
+    static Vec2 Size() { return {logicalWidth, height}; }
+    /// The part that no notch or system bar covers.
+    static Rect SafeArea();
+
+    /// Takes the shape of a picture of this size, in any unit.
+    static void SetShape(float pictureWidth, float pictureHeight) {
+        height = logicalWidth * pictureHeight / pictureWidth;
+    }
+    /// In logical pixels.
+    static void SetSafeInsets(float top, float bottom) {
+        topInset = top;
+        bottomInset = bottom;
+    }
+
+private:
+    static inline float height = defaultHeight;
+    static inline float topInset = 0;
+    static inline float bottomInset = 0;
+};
+
+}  // namespace engine
