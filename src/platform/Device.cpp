@@ -1,0 +1,64 @@
+#include "platform/Device.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/SimulatedDevice.h"
+
+namespace platform {
+namespace {
+
+std::vector<Device*>& LivingDevices() {
+    static std::vector<Device*> devices;
+    return devices;
+}
+
+std::string PercentEncode(std::string_view text) {
+    constexpr std::string_view plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~@";
+    std::string encoded;
+    for (const char letter : text) {
+        if (plain.find(letter) != std::string_view::npos) {
+            encoded += letter;
+        } else {
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        }
+    }
+    return encoded;
+}
+
+}  // namespace
+
+Device& Device::Current() {
+    if (!LivingDevices().empty()) return *LivingDevices().back();
+    static SimulatedDevice standIn;
+    return standIn;
+}
+
+Device::Device() {
+    LivingDevices().push_back(this);
+}
+
+Device::~Device() {
+    std::erase(LivingDevices(), this);
+}
+
+std::string Device::LanguageCode() const {
+    const std::string locale = Locale();
+    return locale.substr(0, locale.find_first_of("_-.@"));
+}
+
+bool Device::OpenLink(const std::string& url) {
+    constexpr std::array schemes{"https://", "http://", "mailto:"};
+    const bool allowed =
+        std::ranges::any_of(schemes, [&](const char* start) { return url.starts_with(start); });
+    return allowed && Launch(url);
+}
+
+bool Device::OpenMail(std::string_view address, std::string_view subject) {
+    return OpenLink(fmt::format("mailto:{}?subject={}", PercentEncode(address), PercentEncode(subject)));
+}
+
+}  // namespace platform
