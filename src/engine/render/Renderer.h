@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ public:
     /// Draws the screen into `picture` of the window's back buffer, with dark bars round it.
     void DrawToWindow(const Area& picture);
     /// Draws the screen at this size in pixels and reads it back.
-    Image Capture(int width, int height);
+    Bitmap Capture(int width, int height);
     /// Draws the screen out of sight and waits until it is done, for timing.
     void DrawAndWait(int width, int height);
 

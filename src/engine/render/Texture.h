@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 
@@ -16,16 +16,16 @@ class Texture {
 public:
     enum class Wrap { Clamp, Repeat };
 
-    explicit Texture(Image pixels, Wrap wrapMode = Wrap::Clamp);
+    explicit Texture(Bitmap pixels, Wrap wrapMode = Wrap::Clamp);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     /// Replaces the pixels under `patch`, whose top left corner goes to (x, y).
-    void Write(const Image& patch, int x, int y);
+    void Write(const Bitmap& patch, int x, int y);
 
     int Width() const { return image.width; }
     int Height() const { return image.height; }
-    const Image& Pixels() const { return image; }
+    const Bitmap& Pixels() const { return image; }
     Wrap WrapMode() const { return wrap; }
 
     /// Never shared by two textures, even when one takes the other's place in memory.
@@ -34,7 +34,7 @@ public:
     int Revision() const { return revision; }
 
 private:
-    Image image;
+    Bitmap image;
     Wrap wrap;
     std::uint64_t id;
     int revision = 0;

@@ -7,15 +7,15 @@
 namespace engine {
 
 /// Pixels in main memory: rows from top to bottom, with no gaps between them.
-struct Image {
-    Image() = default;
-    Image(int widthInPixels, int heightInPixels, int bytesPerPixel = 4);
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int widthInPixels, int heightInPixels, int bytesPerPixel = 4);
 
     std::uint8_t* At(int x, int y) { return &bytes[Offset(x, y)]; }
     const std::uint8_t* At(int x, int y) const { return &bytes[Offset(x, y)]; }
 
     /// Copies `source`, which must fit and have as many channels, with its top left corner at (x, y).
-    void Paste(const Image& source, int x, int y);
+    void Paste(const Bitmap& source, int x, int y);
 
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& path) const;

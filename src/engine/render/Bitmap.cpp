@@ -1,0 +1,37 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+
+Bitmap::Bitmap(int widthInPixels, int heightInPixels, int bytesPerPixel)
+    : width(widthInPixels), height(heightInPixels), channels(bytesPerPixel), bytes(Offset(0, height)) {}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+    const bool fits = x >= 0 && y >= 0 && x + source.width <= width && y + source.height <= height;
+    if (!fits || source.channels != channels) throw std::invalid_argument("the pasted image does not fit");
+    if (source.bytes.empty()) return;
+    for (int row = 0; row < source.height; ++row) {
+        std::copy_n(source.At(0, row), source.width * channels, At(x, y + row));
+    }
+}
+
+void Bitmap::SavePng(const std::filesystem::path& path) const {
+    if (channels != 4) throw std::invalid_argument("only colour images can be saved");
+    std::vector<std::uint8_t> pixels = bytes;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * channels,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", path.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace engine
