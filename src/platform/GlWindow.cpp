@@ -35,9 +35,7 @@ GlWindow::GlWindow(int width, int height, unsigned flags)
 
 Video::Video() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw StartError("Pibbohaven needs a display, and none was found.");
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartError(noDisplayMessage);
 }
 
 Video::~Video() {

@@ -22,6 +22,8 @@ private:
 /// Keeps SDL's video running for as long as it lives.
 class Video {
 public:
+    static constexpr const char* noDisplayMessage = "Pibbohaven needs a display, and none was found.";
+
     /// Throws StartError when there is no display.
     Video();
     Video(const Video&) = delete;

@@ -67,6 +67,11 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement{nullptr, sqlite3_finalize};
 };
 
+bool HasLog(const std::filesystem::path& path) {
+    std::error_code missing;
+    return std::filesystem::file_size(path.string() + "-wal", missing) > 0 && !missing;
+}
+
 bool CanWriteBeside(const std::filesystem::path& path) {
     return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 &&
            faccessat(AT_FDCWD, path.parent_path().c_str(), W_OK, AT_EACCESS) == 0;
@@ -93,8 +98,8 @@ std::optional<PreferenceStore::Values> PreferenceDatabase::Read(const std::files
     std::error_code missing;
     const std::uintmax_t size = std::filesystem::file_size(path, missing);
     if (missing || size == 0) return std::nullopt;
-    // SQLite would take the missing end of a last page for zeros.
-    if (size % pageSize != 0) throw Error("the file is cut short", true);
+    // SQLite would take the missing end of a last page for zeros, unless its log holds that page.
+    if (size % pageSize != 0 && !HasLog(path)) throw Error("the file is cut short", true);
 
     // SQLite reads a logged database only where it may write, so one on a read-only disk is read from a copy.
     if (!CanWriteBeside(path)) {

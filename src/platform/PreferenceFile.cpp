@@ -54,7 +54,7 @@ PreferenceStore::Values PreferenceFile::Load(const PreferenceStore::TroubleHandl
         // A blank file with no copy beside it is a first start that died before its first commit.
         if (!values && !Exists(folder / goodCopyName)) return {};
         if (!values) return Recover(onTrouble);
-        KeepGoodCopy(*values);
+        WriteCopy(*values, goodCopyName);
         return *std::move(values);
     } catch (const PreferenceDatabase::Error& error) {
         if (error.isDamage) return Recover(onTrouble);
@@ -64,39 +64,43 @@ PreferenceStore::Values PreferenceFile::Load(const PreferenceStore::TroubleHandl
 }
 
 PreferenceStore::Values PreferenceFile::Recover(const PreferenceStore::TroubleHandler& onTrouble) {
-    damagedFileInTheWay = true;
+    damagedFileInTheWay = !SetDamagedFileAside();
     std::optional<PreferenceStore::Values> values;
     try {
         values = PreferenceDatabase::Read(folder / goodCopyName);
     } catch (const PreferenceDatabase::Error&) {
         values.reset();
     }
+    if (values && !damagedFileInTheWay) WriteCopy(*values, fileName);
     onTrouble(values ? "The saved game was damaged. It has been set aside, and the last good copy is used."
                      : "The saved game was damaged. It has been set aside, and a new game begins.");
     return values.value_or(PreferenceStore::Values());
 }
 
-void PreferenceFile::SetDamagedFileAside() {
+bool PreferenceFile::SetDamagedFileAside() const {
     const fs::path path = folder / fileName;
     fs::path aside;
     for (int number = 1; aside.empty() || Exists(aside); ++number) {
         aside = folder / fmt::format("preferences.damaged-{}.db", number);
     }
     for (const char* suffix : {"-wal", "-journal", ""}) {
-        if (Exists(WithSuffix(path, suffix))) fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix));
+        std::error_code failure;
+        fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix), failure);
+        if (failure && Exists(WithSuffix(path, suffix))) return false;
     }
-    damagedFileInTheWay = false;
+    return true;
 }
 
-void PreferenceFile::KeepGoodCopy(const PreferenceStore::Values& values) const {
+// The copy gets its name only once it is whole.
+void PreferenceFile::WriteCopy(const PreferenceStore::Values& values, const char* name) const {
     const fs::path unfinished = folder / unfinishedCopyName;
     std::error_code ignored;
     fs::remove(unfinished, ignored);
     try {
         PreferenceDatabase::WriteCopy(unfinished, values);
-        fs::rename(unfinished, folder / goodCopyName, ignored);
+        fs::rename(unfinished, folder / name, ignored);
     } catch (const PreferenceDatabase::Error&) {
-        // The older copy stays. A full disk is reported when the save itself cannot be written.
+        // A full disk is reported when the save itself cannot be written.
         fs::remove(unfinished, ignored);
     }
 }
@@ -108,13 +112,15 @@ std::optional<std::string> PreferenceFile::Write(const PreferenceStore::Values& 
             database->Update(values, changedKeys);
         } else {
             if (!lock.IsOpen()) Lock();
-            if (damagedFileInTheWay) SetDamagedFileAside();
+            if (damagedFileInTheWay && !SetDamagedFileAside()) return "the damaged file cannot be moved";
+            damagedFileInTheWay = false;
             database = std::make_unique<PreferenceDatabase>(folder / fileName);
             database->Replace(values);
+            sync = sync || !Exists(folder / goodCopyName);
         }
         if (sync) {
             database->Sync();
-            KeepGoodCopy(values);
+            WriteCopy(values, goodCopyName);
         }
         return std::nullopt;
     } catch (const std::runtime_error& error) {

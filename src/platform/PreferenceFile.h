@@ -27,8 +27,8 @@ public:
 private:
     void Lock();
     PreferenceStore::Values Recover(const PreferenceStore::TroubleHandler& onTrouble);
-    void SetDamagedFileAside();
-    void KeepGoodCopy(const PreferenceStore::Values& values) const;
+    bool SetDamagedFileAside() const;
+    void WriteCopy(const PreferenceStore::Values& values, const char* name) const;
 
     std::filesystem::path folder;
     FileDescriptor lock;
