@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
-#include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
@@ -22,7 +20,7 @@ public:
     static void Describe(Schema<Camera>& schema);
 
     /// The first enabled camera on an active object tagged "MainCamera", or else the first enabled one.
-    static Camera* Main();
+    static Handle<Camera> Main();
 
     float FocalLength() const;
     /// In millimetres, on a film 24 high.
@@ -55,11 +53,10 @@ public:
     float nearPlane = 0.01f;
     float farPlane = 100;
     /// In fractions of the screen.
-    Rect viewport;
+    Rect viewport{{0, 0}, {1, 1}};
     /// Higher is drawn later.
     int order = 0;
-    /// One bit for each layer that is seen.
-    std::uint32_t layerMask = ~0u;
+    LayerMask layerMask;
 
     Clear clear = Clear::Background;
     Color background{0.38f, 0.74f, 0.98f, 1};

@@ -16,7 +16,7 @@ public:
     static float Height() { return height; }
     static Vec2 Size() { return {logicalWidth, height}; }
     /// The part that no notch or system bar covers.
-    static Rect SafeArea();
+    static Rect SafeArea() { return {{0, bottomInset}, {logicalWidth, height - topInset}}; }
 
     /// Takes the shape of a picture of this size, in any unit.
     static void SetShape(float pictureWidth, float pictureHeight) {

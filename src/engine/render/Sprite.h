@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Math.h"
 
@@ -16,6 +17,8 @@ class Texture;
 /// (or one number for all four) for nine-slicing, and `data-density="2"` for more texels to the pixel.
 class Sprite {
 public:
+    static constexpr std::string_view kind = "svg";
+
     /// The margins that keep their size when the sprite is stretched, in its own pixels.
     struct Border {
         float left = 0;
@@ -31,6 +34,7 @@ public:
         Vec2 topRight{1, 0};
     };
 
+    static Sprite Load(const std::string& address);
     /// Throws when the text has no root element with a size.
     explicit Sprite(std::string svgText);
 
