@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Channel.h"
+#include "framework/core/Identifiers.h"
+#include "framework/core/Namespaces.h"
+
+#include <string>
+
+namespace customization {
+
+/// What the rooms and their screens tell dress-up, and what they read of the item on show.
+struct DressUpChannels {
+    static inline Channel<> disableDressUpElementsEvent;
+    static inline Channel<bool> equipPijamasEvent;
+    static inline Channel<bool> equipeBathrobeEvent;
+    static inline Channel<> getActiveDataEvent;
+    static inline Channel<CategoryType> setActiveDataForCategoryEvent;
+    static inline Channel<CategoryType, int> setActiveElementEvent;
+    static inline Channel<CategoryType, int> setItemBoughtEvent;
+    static inline Channel<CategoryType> setPrevAndNextIndexEvent;
+    static inline Channel<const std::string&, int> showDressUpItemNameEvent;
+    static inline Channel<CategoryType> viewNextItemEvent;
+
+    static inline CategoryType staticCurrentCategory = CategoryType::Head;
+    static inline int staticCurrentIndex = 0;
+    static inline int staticItemPrice = 0;
+};
+
+}  // namespace customization

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Channel.h"
+#include "framework/core/Namespaces.h"
+
+namespace minigames {
+
+/// The close button of both kinds of pop-it.
+struct PopItChannels {
+    static inline Channel<> closePopItEvent;
+};
+
+}  // namespace minigames
