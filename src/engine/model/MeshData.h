@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -60,8 +60,8 @@ struct MeshData {
     Vec3 boundsMin{0};
     Vec3 boundsMax{0};
 
-    /// The model at `address`, baked first if the bake cache lacks it.
-    static std::shared_ptr<MeshData> Load(const std::string& address);
+    static constexpr std::string_view kind = "model";
+    static MeshData Load(const std::string& address);
 };
 
 }  // namespace engine

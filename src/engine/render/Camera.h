@@ -17,6 +17,8 @@ public:
     /// What is wiped before the camera draws: Depth keeps the picture of the cameras before it.
     enum class Clear { Background, Depth };
 
+    static inline const Rect wholeScreen{{0, 0}, {1, 1}};
+
     static void Describe(Schema<Camera>& schema);
 
     /// The first enabled camera on an active object tagged "MainCamera", or else the first enabled one.
@@ -53,7 +55,7 @@ public:
     float nearPlane = 0.01f;
     float farPlane = 100;
     /// In fractions of the screen.
-    Rect viewport{{0, 0}, {1, 1}};
+    Rect viewport = wholeScreen;
     /// Higher is drawn later.
     int order = 0;
     LayerMask layerMask;
@@ -66,6 +68,14 @@ public:
     /// Trembling of the picture, which leaves rays and the object's pose alone. 1 is about a degree.
     float noiseAmplitude = 0;
     float noiseFrequency = 1;
+
+private:
+    /// As content writes it: x, y, width and height.
+    Vec4 ViewportNumbers() const { return {viewport.min, viewport.Size()}; }
+    void SetViewportNumbers(Vec4 box) { viewport = Rect::FromSize({box.x, box.y}, {box.z, box.w}); }
+
+    /// Half the width and height of what is seen at that distance.
+    Vec2 HalfView(float depth) const;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace engine {
 
 class Sprite;
 class Texture;
+struct FlatBatch;
 struct MeshDraw;
 struct RenderPass;
 
@@ -73,8 +75,12 @@ public:
     bool IsOverlay() const;
 
 private:
-    void Append(const Texture* texture, const FlatVertex& vertex, const Mat4& transform, Blend blend);
-    void OpenBatch(const Texture* texture);
+    /// Adds polygons of `corners` vertices each.
+    void AddPolygons(std::size_t corners, const Texture* texture, std::span<const FlatVertex> vertices,
+                     const Mat4& transform, Blend blend);
+    FlatBatch& BatchFor(const Texture* texture);
+    std::optional<Rect> Clip() const;
+    Color Tint() const { return tints.empty() ? Color{} : tints.back(); }
 
     RenderPass& pass;
     std::vector<Rect> clips;

@@ -7,7 +7,6 @@
 namespace engine {
 
 class GlDevice;
-struct Frame;
 
 /// What the last frame cost.
 struct FrameStatistics {
@@ -37,6 +36,8 @@ public:
     Bitmap Capture(int width, int height);
     /// Draws the screen out of sight and waits until it is done, for timing.
     void DrawAndWait(int width, int height);
+    /// The same with nothing in the picture: the least that any frame costs.
+    void ClearAndWait(int width, int height);
 
     const FrameStatistics& Statistics() const { return statistics; }
 

@@ -9,12 +9,14 @@
 namespace engine {
 
 class Texture;
+struct Bitmap;
 
 /// A picture drawn in SVG, `Name.svg` at the address `folder/Name`. It is rasterised when first drawn,
 /// into an atlas that it shares with other sprites.
 ///
 /// The root element gives the size in logical pixels and may add `data-border="left bottom right top"`
 /// (or one number for all four) for nine-slicing, and `data-density="2"` for more texels to the pixel.
+/// Fills, strokes and gradient stops may name palette colours.
 class Sprite {
 public:
     static constexpr std::string_view kind = "svg";
@@ -35,8 +37,8 @@ public:
     };
 
     static Sprite Load(const std::string& address);
-    /// Throws when the text has no root element with a size.
-    explicit Sprite(std::string svgText);
+    /// `file` is for error messages.
+    Sprite(std::string_view svgText, std::string file);
 
     Vec2 Size() const { return size; }
     const Border& Borders() const { return border; }
@@ -47,6 +49,8 @@ public:
     const Texture& WholeTexture() const;
 
 private:
+    Bitmap Rasterize() const;
+
     std::string svg;
     Vec2 size{0};
     Border border;

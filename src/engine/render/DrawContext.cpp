@@ -1,0 +1,124 @@
+#include "engine/render/DrawContext.h"
+
+#include "engine/model/MeshData.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteShape.h"
+
+namespace engine {
+
+namespace {
+
+std::array<std::uint8_t, 4> Pack(Color color, Blend blend) {
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(RoundToInt(Clamp01(value) * 255)); };
+    const float alpha = Clamp01(color.a);
+    return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha),
+            byte(blend == Blend::Additive ? 0 : alpha)};
+}
+
+}  // namespace
+
+DrawContext::DrawContext(RenderPass& target) : pass(target) {}
+
+void DrawContext::Triangles(const Texture* texture, std::span<const FlatVertex> vertices,
+                            const Mat4& transform, Blend blend) {
+    AddPolygons(3, texture, vertices, transform, blend);
+}
+
+void DrawContext::Quads(const Texture* texture, std::span<const FlatVertex> vertices, const Mat4& transform,
+                        Blend blend) {
+    AddPolygons(4, texture, vertices, transform, blend);
+}
+
+void DrawContext::DrawSprite(const Sprite* sprite, const Rect& rect, const Mat4& transform,
+                             const SpriteStyle& style) {
+    if (style.color.a * Tint().a <= 0) return;
+    const Texture* texture = sprite ? sprite->AtlasRegion().texture : nullptr;
+    Quads(texture, SpriteQuads(sprite, rect, style), transform, style.blend);
+}
+
+void DrawContext::DrawMesh(MeshDraw mesh) {
+    mesh.tint = mesh.tint * Tint();
+    mesh.clip = Clip();
+    if (mesh.tint.a <= 0) return;
+
+    if (pass.isOverlay) {
+        const Rect covered{Vec2(mesh.worldBounds.min), Vec2(mesh.worldBounds.max)};
+        if (!covered.Intersection(mesh.clip.value_or(pass.viewport)).IsEmpty())
+            pass.ordered.emplace_back(mesh);
+    } else if (mesh.tint.a < 1 || mesh.mesh->subMeshes[mesh.part].translucent) {
+        pass.ordered.emplace_back(mesh);
+    } else {
+        pass.solids.push_back(mesh);
+    }
+}
+
+void DrawContext::AddPolygons(std::size_t corners, const Texture* texture,
+                              std::span<const FlatVertex> vertices, const Mat4& transform, Blend blend) {
+    const Color tint = Tint();
+    if (vertices.size() < corners || tint.a <= 0) return;
+
+    FlatBatch& batch = BatchFor(texture);
+    for (; vertices.size() >= corners; vertices = vertices.subspan(corners)) {
+        const auto first = static_cast<std::uint32_t>(pass.vertices.size());
+        for (const FlatVertex& vertex : vertices.first(corners)) {
+            pass.vertices.push_back(
+                {TransformPoint(transform, vertex.position), vertex.uv, Pack(vertex.color * tint, blend)});
+        }
+        for (std::uint32_t corner = 2; corner < corners; ++corner) {
+            pass.indices.insert(pass.indices.end(), {first, first + corner - 1, first + corner});
+            batch.indexCount += 3;
+        }
+    }
+}
+
+FlatBatch& DrawContext::BatchFor(const Texture* texture) {
+    auto* last = pass.ordered.empty() ? nullptr : std::get_if<FlatBatch>(&pass.ordered.back());
+    if (last && last->texture == texture && last->clip == Clip()) return *last;
+
+    const FlatBatch batch{texture, Clip(), static_cast<std::uint32_t>(pass.indices.size())};
+    return std::get<FlatBatch>(pass.ordered.emplace_back(batch));
+}
+
+std::optional<Rect> DrawContext::Clip() const {
+    if (clips.empty()) return std::nullopt;
+    return clips.back();
+}
+
+void DrawContext::PushClip(const Rect& rect) {
+    clips.push_back(rect.Intersection(Clip().value_or(pass.viewport)));
+}
+
+void DrawContext::PopClip() {
+    clips.pop_back();
+}
+
+void DrawContext::PushTint(Color tint) {
+    tints.push_back(tint * Tint());
+}
+
+void DrawContext::PopTint() {
+    tints.pop_back();
+}
+
+Vec3 DrawContext::ViewPosition() const {
+    return Vec3(pass.pose[3]);
+}
+
+Vec3 DrawContext::ViewRight() const {
+    return Vec3(pass.pose[0]);
+}
+
+Vec3 DrawContext::ViewUp() const {
+    return Vec3(pass.pose[1]);
+}
+
+Vec3 DrawContext::ViewForward() const {
+    return Vec3(pass.pose[2]);
+}
+
+bool DrawContext::IsOverlay() const {
+    return pass.isOverlay;
+}
+
+}  // namespace engine
