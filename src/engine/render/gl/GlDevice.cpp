@@ -76,8 +76,11 @@ void SetLook(GlProgram& program, const RenderPass& pass, const MeshDraw& draw) {
     program.Set("paint", &paint);
     program.Set("extraGlow", draw.glow);
     program.Set("ambient", Vec3(pass.ambient.ToVec4()));
-    // The light follows the viewer, and agrees with the baked shadows when a model is seen from its front.
-    program.Set("keyDirection", keyLightDirection * Vec3(-1, 1, -1));
+    // The light follows the viewer. It agrees with the baked shadows in the usual view: from a model's front,
+    // a little above it.
+    static const Quat toUsualView = Inverse(FromEuler({15, 180, 0}));
+    program.Set("keyDirection", toUsualView * keyLightDirection);
+    program.Set("skyDirection", toUsualView * Vec3(0, 1, 0));
     program.Set("underlay", draw.mesh->subMeshes[draw.part].translucent ? 0.0f : 1.0f);
     program.Set("outlineReach", 2 * draw.outlineWidth / pass.viewport.Size());
 }

@@ -22,6 +22,7 @@ uniform mat4 modelView;
 uniform mat3 normalToView;
 uniform vec4 bones[3 * 64];  // The top three rows of each bone's matrix, ending in view space.
 uniform vec3 keyDirection;
+uniform vec3 skyDirection;
 uniform vec3 ambient;
 uniform vec4 tint;
 uniform vec4 paint;
@@ -44,6 +45,7 @@ const vec3 occludedColor = vec3(0.42, 0.22, 0.30);
 const float wrap = 0.45;
 const float knee = 0.8;
 const float highlightRadius = 0.36;
+const float outlineSetback = 4.0;
 const float gamma = 2.2;
 
 // Unlike normalize, it survives a bone that is scaled to nothing.
@@ -71,19 +73,22 @@ void main() {
     vec3 n = Unit(normalToView * normal);
 #endif
     gl_Position = projection * vec4(place, 1.0);
+    bool orthographic = projection[3][3] == 1.0;
+    vec3 toEye = orthographic ? vec3(0.0, 0.0, -1.0) : -Unit(place);
 
 #ifdef OUTLINE
+    // Set back from the viewer, it stays out of the creases between a model's shapes.
+    float thickness = outlineReach.y * gl_Position.w / projection[1][1];
+    gl_Position = projection * vec4(place - toEye * thickness * outlineSetback, 1.0);
     gl_Position.xy += n.xy * outlineReach * gl_Position.w;
     lit = vec4(tint.rgb * tint.a, tint.a);
 #else
-    bool orthographic = projection[3][3] == 1.0;
-    vec3 toEye = orthographic ? vec3(0.0, 0.0, -1.0) : -Unit(place);
     float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
     edge *= edge * edge;
 
     vec3 openness = mix(occludedColor, vec3(1.0), surface.x);
     float key = max(dot(n, keyDirection) + wrap, 0.0) / (1.0 + wrap) * surface.y;
-    vec3 light = (mix(groundColor, skyColor, n.y * 0.5 + 0.5) + keyColor * key) * openness;
+    vec3 light = (mix(groundColor, skyColor, dot(n, skyDirection) * 0.5 + 0.5) + keyColor * key) * openness;
     float sheen = edge * surface.w * surface.x;
     light += sheen * 0.45;
 
