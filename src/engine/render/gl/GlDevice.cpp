@@ -78,7 +78,7 @@ void SetLook(GlProgram& program, const RenderPass& pass, const MeshDraw& draw) {
     program.Set("ambient", Vec3(pass.ambient.ToVec4()));
     // The light follows the viewer. It agrees with the baked shadows in the usual view: from a model's front,
     // a little above it.
-    static const Quat toUsualView = Inverse(FromEuler({15, 180, 0}));
+    static const Quat toUsualView = Inverse(FromEuler({10, 180, 0}));
     program.Set("keyDirection", toUsualView * keyLightDirection);
     program.Set("skyDirection", toUsualView * Vec3(0, 1, 0));
     program.Set("underlay", draw.mesh->subMeshes[draw.part].translucent ? 0.0f : 1.0f);
