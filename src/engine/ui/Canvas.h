@@ -24,7 +24,7 @@ public:
     void DrawOverlay(DrawContext& context) override;
 
     bool IsOutermost() const;
-    /// Centres an outermost canvas on the screen.
+    /// Puts the object at the middle of the screen.
     void FitToScreen();
 
     /// Higher is drawn later and touched first.

@@ -46,7 +46,7 @@ public:
 
 private:
     void OnBuilt() override { FollowAnchor(); }
-    void OnEnable() override { FollowAnchor(); }
+    void OnEnable() override;
 
     Rect AnchoredArea() const;
 

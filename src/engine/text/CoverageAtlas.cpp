@@ -1,0 +1,141 @@
+#include "engine/text/CoverageAtlas.h"
+
+#include <freetype/freetype.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int pageSize = 2048;
+/// Clear pixels round every shape, which its smaller copies blur into.
+constexpr int margin = 4;
+/// Growth and softness are rounded to these fractions, so that animating them cannot flood the atlas.
+constexpr float growthSteps = 4;
+constexpr float softnessSteps = 8;
+
+int RasterSize(float pixels) {
+    constexpr std::array sizes{12, 24, 36, 48, 64, 96, 128, 192};
+    const auto* size = std::ranges::find_if(sizes, [&](int s) { return static_cast<float>(s) >= pixels; });
+    return size == sizes.end() ? sizes.back() : *size;
+}
+
+std::uint8_t ToByte(float coverage) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255));
+}
+
+Bitmap Padded(const FT_Bitmap& source, int padding) {
+    const int width = static_cast<int>(source.width);
+    const int height = static_cast<int>(source.rows);
+    Bitmap picture(width + 2 * padding, height + 2 * padding, 1);
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(source.buffer + std::ptrdiff_t{y} * source.pitch, width,
+                    picture.At(padding, padding + y));
+    }
+    return picture;
+}
+
+bool IsOnEdge(const Bitmap& shape, int x, int y) {
+    return *shape.At(x, y) > 0 && std::min({*shape.At(x - 1, y), *shape.At(x + 1, y), *shape.At(x, y - 1),
+                                            *shape.At(x, y + 1)}) < 255;
+}
+
+/// Rolls a disc along the shape's edge. Stroking the outline instead leaves holes where the stroke is
+/// wider than a dot or a counter.
+Bitmap Grown(const Bitmap& shape, float radius) {
+    Bitmap grown = shape;
+    const int reach = static_cast<int>(std::ceil(radius)) + 1;
+    const auto stampAt = [&](int x, int y) {
+        const float extent = radius + static_cast<float>(*shape.At(x, y)) / 255;
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                std::uint8_t& pixel = *grown.At(x + dx, y + dy);
+                if (pixel < 255) pixel = std::max(pixel, ToByte(extent - glm::length(Vec2(dx, dy))));
+            }
+        }
+    };
+    for (int y = reach; y < shape.height - reach; ++y) {
+        for (int x = reach; x < shape.width - reach; ++x) {
+            if (IsOnEdge(shape, x, y)) stampAt(x, y);
+        }
+    }
+    return grown;
+}
+
+}  // namespace
+
+CoverageAtlas& CoverageAtlas::Shared() {
+    static CoverageAtlas atlas;
+    return atlas;
+}
+
+const CoverageAtlas::Stamp& CoverageAtlas::Glyph(Face face, std::uint32_t index, float pixelSize,
+                                                 float growth) {
+    const int size = RasterSize(pixelSize);
+    const float steps = std::round(std::clamp(growth, 0.0f, 0.5f) * static_cast<float>(size) * growthSteps);
+    const auto [entry, isNew] = glyphs.try_emplace({face, index, size, static_cast<int>(steps)});
+    Stamp& stamp = entry->second;
+    if (!isNew) return stamp;
+
+    FT_Face font = Fonts::Open(face);
+    FT_Set_Pixel_Sizes(font, 0, static_cast<FT_UInt>(size));
+    if (FT_Load_Glyph(font, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return stamp;
+    const FT_GlyphSlotRec& glyph = *font->glyph;
+    if (glyph.bitmap.width == 0) return stamp;
+
+    const float radius = steps / growthSteps;
+    const int padding = static_cast<int>(std::ceil(radius)) + margin;
+    const Bitmap picture = Grown(Padded(glyph.bitmap, padding), radius);
+    const Vec2 bottomLeft(glyph.bitmap_left - padding, glyph.bitmap_top + padding - picture.height);
+    stamp = Add(picture, bottomLeft, static_cast<float>(size));
+    return stamp;
+}
+
+const CoverageAtlas::Stamp& CoverageAtlas::Disc(float pixelRadius, float softness) {
+    const int size = RasterSize(pixelRadius);
+    const float steps = std::round(std::clamp(softness, 0.0f, 1.0f) * softnessSteps);
+    const auto [entry, isNew] = discs.try_emplace({size, static_cast<int>(steps)});
+    if (!isNew) return entry->second;
+
+    const auto radius = static_cast<float>(size);
+    const float fade = std::max(radius * steps / softnessSteps, 1.5f);
+    const int half = size + margin;
+    Bitmap picture(2 * half, 2 * half, 1);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const float distance = glm::length(Vec2(x - half, y - half) + 0.5f);
+            *picture.At(x, y) = ToByte(glm::smoothstep(0.0f, fade, radius + 0.75f - distance));
+        }
+    }
+    entry->second = Add(picture, Vec2(static_cast<float>(-half)), radius);
+    return entry->second;
+}
+
+CoverageAtlas::Stamp CoverageAtlas::Add(const Bitmap& picture, Vec2 bottomLeft, float unit) {
+    if (shelfX + picture.width > pageSize) {
+        shelfY += shelfHeight;
+        shelfX = shelfHeight = 0;
+    }
+    if (pages.empty() || shelfY + picture.height > pageSize) {
+        pages.push_back(std::make_shared<Texture>(Bitmap(pageSize, pageSize, 1)));
+        shelfX = shelfY = shelfHeight = 0;
+    }
+    pages.back()->Write(picture, shelfX, shelfY);
+
+    const Stamp stamp{.texture = pages.back().get(),
+                      .uvMin = Vec2(shelfX, shelfY + picture.height) / float{pageSize},
+                      .uvMax = Vec2(shelfX + picture.width, shelfY) / float{pageSize},
+                      .min = bottomLeft / unit,
+                      .max = (bottomLeft + Vec2(picture.width, picture.height)) / unit};
+    shelfX += picture.width;
+    shelfHeight = std::max(shelfHeight, picture.height);
+    return stamp;
+}
+
+}  // namespace engine

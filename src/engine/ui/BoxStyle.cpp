@@ -1,0 +1,122 @@
+#include "engine/ui/BoxStyle.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/DrawContext.h"
+#include "engine/text/CoverageAtlas.h"
+
+namespace engine {
+namespace {
+
+constexpr Color white;
+constexpr Color warmLight{1, 1, 0.9f};
+
+/// Deeper and more saturated, leaning towards plum and never towards grey.
+Color Deepened(Color color, float amount) {
+    const Vec4 channels = color.ToVec4();
+    const Vec4 deep = channels * glm::mix(Vec4(1), channels, 0.75f) * Vec4(0.78f, 0.66f, 0.8f, 1);
+    return Lerp(color, Color::FromVec4(deep).WithAlpha(color.a), amount);
+}
+
+Color Lightened(Color color, float amount) {
+    return Lerp(color, warmLight.WithAlpha(color.a), amount);
+}
+
+/// A rectangle with round corners, of which a box is a small stack.
+struct Shape {
+    /// Drawn in by `amount` on all sides, so that the corners stay concentric.
+    Shape Inset(float amount) const { return {{rect.min + amount, rect.max - amount}, radius - amount}; }
+    /// With its lower and upper edges moved up.
+    Shape Shifted(float bottom, float top) const {
+        return {{rect.min + Vec2(0, bottom), rect.max + Vec2(0, top)}, radius};
+    }
+
+    Rect rect;
+    float radius = 0;
+};
+
+class ShapePainter {
+public:
+    ShapePainter(DrawContext& target, const Mat4& pose) : context(target), transform(pose) {}
+
+    void Paint(const Shape& shape, Color color) const { Paint(shape, color, color); }
+
+    void Paint(const Shape& shape, Color top, Color bottom, float softness = 0) const {
+        const Rect& rect = shape.rect;
+        if (rect.IsEmpty()) return;
+        const auto vertex = [&](Vec2 position, Vec2 uv) {
+            const float height = InverseLerp(rect.min.y, rect.max.y, position.y);
+            return FlatVertex{Vec3(position, 0), uv, Lerp(bottom, top, height)};
+        };
+        const float radius = std::clamp(shape.radius, 0.0f, std::min(rect.Width(), rect.Height()) / 2);
+
+        // The four quarters of a disc make the corners, and its middle is stretched between them.
+        const CoverageAtlas::Stamp& disc = CoverageAtlas::Shared().Disc(radius, softness);
+        const Vec2 middle = (disc.uvMin + disc.uvMax) / 2.0f;
+        const std::array uvs{disc.uvMin, middle, middle, disc.uvMax};
+        const std::array stops{rect.min + radius + disc.min * radius, rect.min + radius, rect.max - radius,
+                               rect.max - radius + disc.max * radius};
+        const auto at = [&](size_t x, size_t y) {
+            return vertex({stops[x].x, stops[y].y}, {uvs[x].x, uvs[y].y});
+        };
+        for (size_t y = 0; y < 3; ++y) {
+            for (size_t x = 0; x < 3; ++x) {
+                if (stops[x + 1].x <= stops[x].x || stops[y + 1].y <= stops[y].y) continue;
+                const std::array quad{at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)};
+                context.Quads(disc.texture, quad, transform);
+            }
+        }
+    }
+
+private:
+    DrawContext& context;
+    const Mat4& transform;
+};
+
+void PaintGlossyFace(const ShapePainter& painter, const Shape& face, Color top, Color bottom, float gloss) {
+    const float shortSide = std::min(face.rect.Width(), face.rect.Height());
+    const float rim = std::clamp(shortSide * 0.04f, 2.0f, 6.0f);
+    painter.Paint(face, Lightened(top, 0.65f * gloss), Lightened(bottom, 0.15f * gloss));
+    painter.Paint(face.Inset(rim), Lightened(top, 0.16f * gloss), Deepened(bottom, 0.16f * gloss));
+
+    // On round ends the shine is drawn in further, or its own tighter corners would poke out.
+    Shape shine = face.Inset(2 * rim);
+    const float height = std::min(shine.rect.Height() * 0.52f, 110.0f);
+    const float tuck = std::max(shine.radius - height / 2, 0.0f);
+    shine.rect = {{shine.rect.min.x + tuck * 0.5f, shine.rect.max.y - height},
+                  {shine.rect.max.x - tuck * 0.5f, shine.rect.max.y - tuck * 0.18f}};
+    painter.Paint(shine, white.WithAlpha(0.42f * gloss * top.a), white.WithAlpha(0.03f * gloss * top.a));
+}
+
+}  // namespace
+
+void BoxStyle::Draw(DrawContext& context, const Rect& rect, const Mat4& transform, Color color) const {
+    if (rect.IsEmpty()) return;
+    const ShapePainter painter(context, transform);
+    const Color bottom = bottomColor ? bottomColor->WithAlpha(bottomColor->a * color.a) : color;
+    Shape shape{rect, std::min({radius, rect.Width() / 2, rect.Height() / 2})};
+
+    if (shadow > 0) {
+        const Color shade = uiShadowColor.WithAlpha(uiShadowColor.a * color.a);
+        const Shape cast = shape.Inset(-shadow).Shifted(-shadow, -shadow);
+        painter.Paint(cast, shade, shade, 2.2f * shadow / cast.radius);
+    }
+    if (border > 0) {
+        const Color frame = borderColor.value_or(Deepened(Deepened(color, 1), 0.45f).WithAlpha(1));
+        painter.Paint(shape, frame.WithAlpha(frame.a * color.a));
+        shape = shape.Inset(border);
+    }
+    if (lip != 0) {
+        painter.Paint(shape, Deepened(lip > 0 ? bottom : color, lip > 0 ? 0.8f : 0.4f));
+        shape = shape.Shifted(std::max(lip, 0.0f), std::min(lip, 0.0f));
+    }
+    if (gloss > 0) {
+        shape.radius = std::min(shape.radius, shape.rect.Height() / 2);
+        PaintGlossyFace(painter, shape, color, bottom, gloss);
+    } else {
+        painter.Paint(shape, color, bottom, softness);
+    }
+}
+
+}  // namespace engine
