@@ -14,7 +14,7 @@ public:
 
     void SetParameter(std::size_t parameter, float value);
     StateMachine::Happenings Advance(float seconds, float speed);
-    /// Blends the layers and moves the objects. The first call takes the rest pose from them.
+    /// Blends the layers and moves the objects.
     void Pose(Object& root, float unit);
     /// Puts the objects back to rest, for good.
     void End();

@@ -21,7 +21,6 @@ BoundProperty::BoundProperty(const AnimatedProperty& animated, Object& root)
     : property(&animated),
       object(animated.target.empty() ? Handle<Object>(root) : root.FindDescendant(animated.target)) {
     if (object && animated.component) component = animated.component->On(*object);
-    if (object) rest = Read();
 }
 
 void BoundProperty::Check(const Object& root) const {
@@ -49,6 +48,7 @@ Vec4 BoundProperty::Blend(Vec4 from, Vec4 to, float share) const {
 }
 
 void BoundProperty::Drive(Vec4 value) {
+    rest = Rest();
     driven = true;
     if (object && value != Read()) Write(value);
 }

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// An animated property as found below one object, with the value that it had at that moment as its rest.
-/// One that is not there, or no longer, takes values and does nothing with them.
+/// An animated property as found below one object. Its rest is the value that it had when a clip took hold of
+/// it. One that is not there, or no longer, takes values and does nothing with them.
 class BoundProperty {
 public:
     BoundProperty(const AnimatedProperty& animated, Object& root);
@@ -15,7 +15,7 @@ public:
     void Check(const Object& root) const;
     bool IsWithin(const Object& ancestor) const { return object && object->IsWithin(ancestor); }
 
-    Vec4 Rest() const { return rest; }
+    Vec4 Rest() const { return driven || !object ? rest : Read(); }
     /// `unit` scales positions.
     Vec4 Changed(Vec4 value, const PropertyChange& change, float unit) const;
     Vec4 Blend(Vec4 from, Vec4 to, float share) const;

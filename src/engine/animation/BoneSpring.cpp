@@ -1,0 +1,64 @@
+#include "engine/animation/BoneSpring.h"
+
+#include <algorithm>
+
+#include "engine/animation/AnimationClock.h"
+#include "engine/assets/ComponentRegistration.h"
+
+namespace engine {
+namespace {
+
+const ComponentRegistration<BoneSpring> registration;
+
+/// A tip that moves by more lengths of its bone than this in one frame has been put somewhere else.
+constexpr float longestStride = 3;
+
+} // namespace
+
+void BoneSpring::Describe(Schema<BoneSpring>& schema) {
+    schema.Field("tip", &BoneSpring::tip);
+    schema.Field("frequency", &BoneSpring::frequency);
+    schema.Field("damping", &BoneSpring::damping);
+    schema.Field("maxAngle", &BoneSpring::maxAngle);
+}
+
+void BoneSpring::OnLateUpdate() {
+    const Object& bone = Owner();
+    const Vec3 end = tip ? *tip : bone.Child(0).LocalPosition();
+    const Vec3 goal = bone.LocalToWorld(end);
+    Follow(goal, glm::distance(goal, bone.Position()), AnimationSeconds(bone, false));
+    Bend(Normalized(end), Normalized(bone.WorldToLocal(trailingTip)));
+}
+
+void BoneSpring::OnDisable() {
+    Unbend();
+    lastGoal.reset();
+}
+
+void BoneSpring::Follow(Vec3 goal, float length, float seconds) {
+    if (!lastGoal || glm::distance(goal, *lastGoal) > longestStride * length) {
+        trailingTip = goal;
+        velocity = Vec3(0);
+    }
+    lastGoal = goal;
+    // The implicit form stays calm at any stiffness.
+    const float pace = 2 * pi * frequency;
+    const Vec3 pull = (goal - trailingTip) * pace * pace;
+    velocity = (velocity + pull * seconds) / (1 + pace * seconds * (2 * damping + pace * seconds));
+    trailingTip = MoveTowards(goal, trailingTip + velocity * seconds, length * std::sin(Radians(maxAngle)));
+}
+
+void BoneSpring::Bend(Vec3 from, Vec3 toward) {
+    const Vec3 axis = glm::cross(from, toward);
+    if (Normalized(axis) == Vec3(0)) return;
+    const float angle = Degrees(std::atan2(glm::length(axis), glm::dot(from, toward)));
+    unbentRotation = Owner().LocalRotation();
+    Owner().SetLocalRotation(*unbentRotation * AngleAxis(std::min(angle, maxAngle), Normalized(axis)));
+}
+
+void BoneSpring::Unbend() {
+    if (unbentRotation) Owner().SetLocalRotation(*unbentRotation);
+    unbentRotation.reset();
+}
+
+} // namespace engine
