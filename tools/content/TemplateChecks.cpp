@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/assets/Pipeline.h"
 #include "engine/assets/Template.h"
 
@@ -9,7 +10,9 @@ namespace {
 void BuildUnseen(const Template& built) {
     Object& holder = Object::Create("Check");
     holder.SetActive(false);
-    built.Instantiate(holder);
+    for (const Handle<Animator>& animator : built.Instantiate(holder).GetAllInChildren<Animator>()) {
+        animator->CheckTargets();
+    }
 }
 
 // A fragment refers to things outside itself, so it is checked where it is used.

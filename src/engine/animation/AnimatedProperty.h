@@ -47,4 +47,4 @@ struct PropertyChange {
     Vec4 factor{1};
 };
 
-} // namespace engine
+}  // namespace engine

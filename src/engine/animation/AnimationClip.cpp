@@ -14,10 +14,11 @@ PropertyChange SampleKeys(const std::vector<AnimationClip::Key>& keys, float tim
     if (after == keys.begin()) return keys.front().change;
     if (after == keys.end()) return keys.back().change;
     const auto before = after - 1;
-    return before->change.Toward(after->change, Eased(after->ease, InverseLerp(before->time, after->time, time)));
+    return before->change.Toward(after->change,
+                                 Eased(after->ease, InverseLerp(before->time, after->time, time)));
 }
 
-} // namespace
+}  // namespace
 
 AnimationClip AnimationClip::Load(const std::string& address) {
     return ReadClip(Content::Current().Definition(kind, address));
@@ -30,10 +31,11 @@ AnimationClip AnimationClip::LoadInline(const Node& definition) {
 PropertyChange AnimationClip::Sample(const Motion& motion, float time) const {
     PropertyChange change;
     for (const Track& track : motion.tracks) {
-        const float trackTime = loop ? glm::mod(time - track.delay, length) : std::min(time, length) - track.delay;
+        const float trackTime =
+            loop ? glm::mod(time - track.delay, length) : std::min(time, length) - track.delay;
         change = change.Then(SampleKeys(track.keys, trackTime));
     }
     return change;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -51,4 +51,4 @@ struct AnimationClip {
     bool loop = false;
 };
 
-} // namespace engine
+}  // namespace engine

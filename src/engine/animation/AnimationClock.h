@@ -11,4 +11,4 @@ inline float AnimationSeconds(const Object& object, bool unscaled) {
     return unscaled ? Time::frameSeconds : Time::Delta();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -24,4 +24,4 @@ struct ClipSoundPlayer {
     std::function<void(std::string_view name)> play;
 };
 
-} // namespace engine
+}  // namespace engine

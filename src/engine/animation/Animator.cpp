@@ -18,7 +18,8 @@ public:
     static constexpr Phase phase = Phase::Animation;
 
     void Add(Animator& animator) {
-        if (std::ranges::find(animators, Handle<Animator>(animator)) == animators.end()) animators.emplace_back(animator);
+        if (std::ranges::find(animators, Handle<Animator>(animator)) == animators.end())
+            animators.emplace_back(animator);
     }
 
     void Step() override {
@@ -28,9 +29,12 @@ public:
             Animator* animator = animators[index++].Get();
             if (!animator || !animator->IsActiveAndEnabled()) continue;
             if (paused && !animator->Owner().RunsWhilePaused()) continue;
-            Guard([animator] { animator->Advance(AnimationSeconds(animator->Owner(), animator->unscaledTime)); });
+            Guard([animator] {
+                animator->Advance(AnimationSeconds(animator->Owner(), animator->unscaledTime));
+            });
         }
-        std::erase_if(animators, [](const auto& animator) { return !animator || !animator->IsActiveAndEnabled(); });
+        std::erase_if(animators,
+                      [](const auto& animator) { return !animator || !animator->IsActiveAndEnabled(); });
     }
 
 private:
@@ -58,7 +62,7 @@ void CheckLayer(const AnimatorGraph::StateLayer& layer, Object& root) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void Animator::Describe(Schema<Animator>& schema) {
     schema.Field("graph", &Animator::graph);
@@ -76,7 +80,8 @@ void Animator::SetGraph(Asset<AnimatorGraph> value) {
 }
 
 void Animator::SetClip(const Node& clip) {
-    SetGraph(ReadAs<Asset<AnimatorGraph>>(clip.WithEntries({{"states", clip.WithEntries({{"Clip", clip}})}})));
+    SetGraph(
+        ReadAs<Asset<AnimatorGraph>>(clip.WithEntries({{"states", clip.WithEntries({{"Clip", clip}})}})));
 }
 
 void Animator::SetInt(std::string_view name, int value) {
@@ -84,7 +89,8 @@ void Animator::SetInt(std::string_view name, int value) {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (const std::optional<std::size_t> parameter = FindParameter(name)) Run().SetParameter(*parameter, value);
+    if (const std::optional<std::size_t> parameter = FindParameter(name))
+        Run().SetParameter(*parameter, value);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -176,7 +182,8 @@ void Animator::Advance(float seconds) {
 
 void Animator::CheckTargets() const {
     if (!graph) return;
-    for (const AnimatedProperty& property : graph->properties) BoundProperty(property, Owner()).Check(Owner());
+    for (const AnimatedProperty& property : graph->properties)
+        BoundProperty(property, Owner()).Check(Owner());
     for (const AnimatorGraph::StateLayer& layer : graph->layers) CheckLayer(layer, Owner());
 }
 
@@ -200,4 +207,4 @@ std::optional<std::size_t> Animator::FindParameter(std::string_view name) const 
     return parameter;
 }
 
-} // namespace engine
+}  // namespace engine

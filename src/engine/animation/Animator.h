@@ -83,4 +83,4 @@ private:
     mutable std::shared_ptr<AnimatorRun> run;
 };
 
-} // namespace engine
+}  // namespace engine

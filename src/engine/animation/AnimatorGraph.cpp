@@ -8,20 +8,21 @@
 namespace engine {
 namespace {
 
-template <class T> std::optional<std::size_t> IndexOfName(const std::vector<T>& items, std::string_view name) {
+template <class T>
+std::optional<std::size_t> IndexOfName(const std::vector<T>& items, std::string_view name) {
     const auto found = std::ranges::find(items, name, &T::name);
     if (found == items.end()) return std::nullopt;
     return found - items.begin();
 }
 
-} // namespace
+}  // namespace
 
 bool AnimatorGraph::Condition::Holds(const std::vector<float>& values) const {
     switch (test) {
-    case Test::Equal: return values[parameter] == value;
-    case Test::Unequal: return values[parameter] != value;
-    case Test::Less: return values[parameter] < value;
-    case Test::Greater: return values[parameter] > value;
+        case Test::Equal: return values[parameter] == value;
+        case Test::Unequal: return values[parameter] != value;
+        case Test::Less: return values[parameter] < value;
+        case Test::Greater: return values[parameter] > value;
     }
     return false;
 }
@@ -42,4 +43,4 @@ std::optional<std::size_t> AnimatorGraph::FindParameter(std::string_view name) c
     return IndexOfName(parameters, name);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -63,8 +63,9 @@ struct AnimatorGraph {
 
         std::vector<State> states;
         std::size_t start = 0;
-        /// Those with a trigger come first.
-        std::vector<Transition> fromAnyState;
+        /// Transitions from any state, with a trigger and without one.
+        std::vector<Transition> anyStateTriggers;
+        std::vector<Transition> anyStateRules;
         /// The int parameter whose value picks the state with that id.
         std::optional<std::size_t> selector;
         float weight = 1;
@@ -84,4 +85,4 @@ struct AnimatorGraph {
     std::vector<AnimatedProperty> properties;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -31,7 +31,8 @@ AnimatorGraph::Parameter ReadParameter(const Node::Entry& entry) {
     if (words.size() > 2) entry.value.Fail("expected a type, and perhaps a first value");
     AnimatorGraph::Parameter parameter{entry.key, ReadAs<Type>(words.front())};
     if (words.size() == 2) {
-        parameter.initial = parameter.type == Type::Bool ? static_cast<float>(words[1].AsBool()) : words[1].AsFloat();
+        parameter.initial =
+            parameter.type == Type::Bool ? static_cast<float>(words[1].AsBool()) : words[1].AsFloat();
     }
     return parameter;
 }
@@ -104,13 +105,15 @@ public:
             graph.parameters.push_back(ReadParameter(entry));
         }
         graph.layers.push_back(ReadLayer(definition.Without({"parameters", "layers"})));
-        for (const Node::Entry& entry : definition["layers"].Entries()) graph.layers.push_back(ReadLayer(entry.value));
+        for (const Node::Entry& entry : definition["layers"].Entries())
+            graph.layers.push_back(ReadLayer(entry.value));
         return std::move(graph);
     }
 
 private:
     StateLayer ReadLayer(const Node& node) {
-        node.AllowKeys({"states", "statesFrom", "everyState", "start", "select", "fade", "weight", "additive", "mask"});
+        node.AllowKeys(
+            {"states", "statesFrom", "everyState", "start", "select", "fade", "weight", "additive", "mask"});
         StateLayer layer;
         layer.weight = node["weight"].AsFloat(1);
         layer.additive = node["additive"].AsBool(false);
@@ -123,8 +126,8 @@ private:
             RejectTwin(layer, state, entry.value);
             layer.states.push_back(std::move(state));
         }
-        for (std::size_t index = 0; index < states.size(); ++index) ReadTransitions(layer, index, states[index].value);
-        std::ranges::stable_partition(layer.fromAnyState, [](const Transition& way) { return !way.triggers.empty(); });
+        for (std::size_t index = 0; index < states.size(); ++index)
+            ReadTransitions(layer, index, states[index].value);
         if (node["start"]) layer.start = StateIndex(layer, node["start"]);
         return layer;
     }
@@ -149,7 +152,10 @@ private:
     }
 
     void ReadTransitions(StateLayer& layer, std::size_t index, const Node& node) const {
-        for (const Node& rule : node["when"].Items()) layer.fromAnyState.push_back(ReadTransition(layer, index, rule));
+        for (const Node& rule : node["when"].Items()) {
+            Transition way = ReadTransition(layer, index, rule);
+            (way.triggers.empty() ? layer.anyStateRules : layer.anyStateTriggers).push_back(std::move(way));
+        }
         std::vector<Transition>& own = layer.states[index].transitions;
         for (const Node::Entry& entry : node["to"].Entries()) {
             const std::size_t to = StateIndex(layer, entry.value.WithText(entry.key));
@@ -179,7 +185,9 @@ private:
         }
         for (const std::vector<Node>& clause : clauses) {
             if (!ReadClause(clause, transition)) {
-                rule.Fail("expected 'Name', 'not Name', 'Name == 1' (or != < >), 'end' or 'after 0.5', joined by 'and'");
+                rule.Fail(
+                    "expected 'Name', 'not Name', 'Name == 1' (or != < >), 'end' or 'after 0.5', joined by "
+                    "'and'");
             }
         }
         return transition;
@@ -224,10 +232,10 @@ private:
     AnimatorGraph graph;
 };
 
-} // namespace
+}  // namespace
 
 AnimatorGraph ReadAnimatorGraph(const Node& definition) {
     return GraphReader().Read(definition);
 }
 
-} // namespace engine
+}  // namespace engine

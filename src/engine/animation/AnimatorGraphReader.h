@@ -7,4 +7,4 @@ namespace engine {
 /// Reads an animator's definition and all of its clips. Throws a ContentError.
 AnimatorGraph ReadAnimatorGraph(const Node& definition);
 
-} // namespace engine
+}  // namespace engine

@@ -71,7 +71,8 @@ void AnimatorRun::BlendLayer(std::size_t layer, float unit) {
             const std::size_t index = playback.state->properties[motion];
             if (!masks[layer][index]) continue;
             const Vec4 base = graph.layers[layer].additive ? pose[index] : properties[index].Rest();
-            statePose[index] = properties[index].Changed(base, clip.Sample(clip.motions[motion], playback.time), unit);
+            statePose[index] =
+                properties[index].Changed(base, clip.Sample(clip.motions[motion], playback.time), unit);
             moved[index] = true;
         }
         blend(layerPose, statePose, playback.Share());
@@ -79,4 +80,4 @@ void AnimatorRun::BlendLayer(std::size_t layer, float unit) {
     blend(pose, layerPose, machines[layer].weight);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -40,4 +40,4 @@ private:
     std::vector<bool> moved;
 };
 
-} // namespace engine
+}  // namespace engine

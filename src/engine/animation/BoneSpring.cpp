@@ -13,7 +13,7 @@ const ComponentRegistration<BoneSpring> registration;
 /// A tip that moves by more lengths of its bone than this in one frame has been put somewhere else.
 constexpr float longestStride = 3;
 
-} // namespace
+}  // namespace
 
 void BoneSpring::Describe(Schema<BoneSpring>& schema) {
     schema.Field("tip", &BoneSpring::tip);
@@ -61,4 +61,4 @@ void BoneSpring::Unbend() {
     unbentRotation.reset();
 }
 
-} // namespace engine
+}  // namespace engine

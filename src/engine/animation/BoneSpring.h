@@ -37,4 +37,4 @@ private:
     Vec3 velocity{0};
 };
 
-} // namespace engine
+}  // namespace engine

@@ -15,7 +15,7 @@ Quat AsRotation(Vec4 packed) {
     return {packed.w, packed.x, packed.y, packed.z};
 }
 
-} // namespace
+}  // namespace
 
 BoundProperty::BoundProperty(const AnimatedProperty& animated, Object& root)
     : property(&animated),
@@ -24,7 +24,8 @@ BoundProperty::BoundProperty(const AnimatedProperty& animated, Object& root)
 }
 
 void BoundProperty::Check(const Object& root) const {
-    if (!object) property->written.Fail(fmt::format("'{}' has no object or bone '{}'", root.name, property->target));
+    if (!object)
+        property->written.Fail(fmt::format("'{}' has no object or bone '{}'", root.name, property->target));
     if (property->component && !component) {
         property->written.Fail(fmt::format("'{}' has no {}", object->name, property->component->name));
     }
@@ -35,7 +36,8 @@ void BoundProperty::Check(const Object& root) const {
 
 Vec4 BoundProperty::Changed(Vec4 value, const PropertyChange& change, float unit) const {
     if (property->kind == Kind::Rotation) {
-        const Quat kept = change.factor.x < 1 ? Slerp({1, 0, 0, 0}, AsRotation(value), change.factor.x) : AsRotation(value);
+        const Quat kept =
+            change.factor.x < 1 ? Slerp({1, 0, 0, 0}, AsRotation(value), change.factor.x) : AsRotation(value);
         return Packed(kept * FromEuler(Vec3(change.offset)));
     }
     return change.offset * (property->kind == Kind::Position ? unit : 1) + change.factor * value;
@@ -59,25 +61,25 @@ void BoundProperty::Release() {
 
 Vec4 BoundProperty::Read() const {
     switch (property->kind) {
-    case Kind::Position: return {object->LocalPosition(), 0};
-    case Kind::Rotation: return Packed(object->LocalRotation());
-    case Kind::Scale: return {object->LocalScale(), 1};
-    case Kind::Active: return Vec4(object->IsActiveSelf() ? 1.0f : 0.0f);
-    case Kind::Field: break;
+        case Kind::Position: return {object->LocalPosition(), 0};
+        case Kind::Rotation: return Packed(object->LocalRotation());
+        case Kind::Scale: return {object->LocalScale(), 1};
+        case Kind::Active: return Vec4(object->IsActiveSelf() ? 1.0f : 0.0f);
+        case Kind::Field: break;
     }
     return component ? property->field->get(InstanceOf(*component)) : Vec4(0);
 }
 
 void BoundProperty::Write(Vec4 value) const {
     switch (property->kind) {
-    case Kind::Position: object->SetLocalPosition(Vec3(value)); break;
-    case Kind::Rotation: object->SetLocalRotation(AsRotation(value)); break;
-    case Kind::Scale: object->SetLocalScale(Vec3(value)); break;
-    case Kind::Active: object->SetActive(value.x >= 0.5f); break;
-    case Kind::Field:
-        if (component) property->field->set(InstanceOf(*component), value);
-        break;
+        case Kind::Position: object->SetLocalPosition(Vec3(value)); break;
+        case Kind::Rotation: object->SetLocalRotation(AsRotation(value)); break;
+        case Kind::Scale: object->SetLocalScale(Vec3(value)); break;
+        case Kind::Active: object->SetActive(value.x >= 0.5f); break;
+        case Kind::Field:
+            if (component) property->field->set(InstanceOf(*component), value);
+            break;
     }
 }
 
-} // namespace engine
+}  // namespace engine

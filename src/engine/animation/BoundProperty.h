@@ -35,4 +35,4 @@ private:
     bool driven = false;
 };
 
-} // namespace engine
+}  // namespace engine

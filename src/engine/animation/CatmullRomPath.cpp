@@ -7,7 +7,7 @@ namespace {
 
 constexpr int marksPerSpan = 10;
 
-} // namespace
+}  // namespace
 
 CatmullRomPath::CatmullRomPath(std::vector<Vec3> waypoints) : points(std::move(waypoints)), distances{0} {
     const int lastMark = marksPerSpan * (static_cast<int>(points.size()) - 1);
@@ -24,7 +24,8 @@ Vec3 CatmullRomPath::At(float fraction) const {
     const auto after = std::upper_bound(distances.begin(), distances.end(), distance);
     if (after == distances.end()) return points.back();
     const auto before = after - 1;
-    const float mark = static_cast<float>(before - distances.begin()) + InverseLerp(*before, *after, distance);
+    const float mark =
+        static_cast<float>(before - distances.begin()) + InverseLerp(*before, *after, distance);
     return AtParameter(mark / marksPerSpan);
 }
 
@@ -37,7 +38,8 @@ Vec3 CatmullRomPath::AtParameter(float parameter) const {
     const Vec3 way = point(1) - point(0);
     const Vec3 leaving = (point(1) - point(-1)) / 2.0f;
     const Vec3 arriving = (point(2) - point(0)) / 2.0f;
-    return point(0) + t * (leaving + t * (3.0f * way - 2.0f * leaving - arriving + t * (leaving + arriving - 2.0f * way)));
+    return point(0) + t * (leaving + t * (3.0f * way - 2.0f * leaving - arriving +
+                                          t * (leaving + arriving - 2.0f * way)));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -24,4 +24,4 @@ private:
     std::vector<float> distances;
 };
 
-} // namespace engine
+}  // namespace engine

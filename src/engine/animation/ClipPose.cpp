@@ -66,15 +66,15 @@ PropertyChange ReadChange(const AnimatedProperty& property, const Node::Entry& e
     const Node& value = entry.value;
     if (IsText(value, "rest")) return {};
     switch (property.kind) {
-    case Kind::Position: return ReadPosition(entry.key, value, absolute);
-    case Kind::Rotation:
-        return Shift(Vec4(value.IsScalar() ? Vec3(0, 0, value.AsFloat()) : value.AsVec3(), 0), absolute);
-    case Kind::Scale: {
-        const Vec4 scale(ReadScale(entry.key, value), 1);
-        return absolute ? Shift(scale, true) : PropertyChange{.factor = scale};
-    }
-    case Kind::Active: return Shift(Vec4(value.AsBool() ? 1.0f : 0.0f), true);
-    case Kind::Field: break;
+        case Kind::Position: return ReadPosition(entry.key, value, absolute);
+        case Kind::Rotation:
+            return Shift(Vec4(value.IsScalar() ? Vec3(0, 0, value.AsFloat()) : value.AsVec3(), 0), absolute);
+        case Kind::Scale: {
+            const Vec4 scale(ReadScale(entry.key, value), 1);
+            return absolute ? Shift(scale, true) : PropertyChange{.factor = scale};
+        }
+        case Kind::Active: return Shift(Vec4(value.AsBool() ? 1.0f : 0.0f), true);
+        case Kind::Field: break;
     }
     const bool alphaOfColor = entry.key.ends_with(".alpha") && property.field->name == "color";
     if (alphaOfColor) return Shift(Vec4(value.AsFloat()), true, {0, 0, 0, 1});
@@ -94,9 +94,10 @@ const FieldInfo* FindAnimatedField(const ComponentType& component, const Node::E
 ClipPose::Part ReadPart(const std::string& target, const Node::Entry& entry, bool absolute) {
     const std::optional<Kind> kind = KindOfKey(entry.key);
     if (!kind) {
-        entry.value.Fail(fmt::format("'{}' is none of position, x, y, z, rotation, scale, squash, active and "
-                                     "Component.field",
-                                     entry.key));
+        entry.value.Fail(
+            fmt::format("'{}' is none of position, x, y, z, rotation, scale, squash, active and "
+                        "Component.field",
+                        entry.key));
     }
     AnimatedProperty property;
     property.target = target;
@@ -114,7 +115,7 @@ std::pair<std::ptrdiff_t, std::ptrdiff_t> Nearness(const std::string& address, c
     return {std::count(address.begin(), parting, '/'), -std::ranges::count(address, '/')};
 }
 
-} // namespace
+}  // namespace
 
 void ClipPose::Add(const AnimatedProperty& property, const PropertyChange& change) {
     const auto part = std::ranges::find(parts, property, &Part::property);
@@ -216,7 +217,8 @@ Node ClipPoseReader::FindInLibraries(const std::string& name, const Node& refere
 ClipPose ClipPoseReader::ReadTarget(const std::string& target, const Node& node) const {
     if (node.IsList()) return {{ReadPart(target, {"rotation", node}, absolute)}};
     if (!node.IsMap()) {
-        node.Fail(fmt::format("'{}' is no setting, so it is an object and needs [x, y, z] angles or a map", target));
+        node.Fail(fmt::format("'{}' is no setting, so it is an object and needs [x, y, z] angles or a map",
+                              target));
     }
     ClipPose pose;
     for (const Node::Entry& entry : node.Entries()) {
@@ -227,4 +229,4 @@ ClipPose ClipPoseReader::ReadTarget(const std::string& target, const Node& node)
     return pose;
 }
 
-} // namespace engine
+}  // namespace engine

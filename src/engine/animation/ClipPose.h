@@ -48,4 +48,4 @@ private:
     int depth = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -42,7 +42,8 @@ std::vector<Crest> Oscillation(const Node& wave, bool bothWays) {
     const int count = 2 * times;
     std::vector<Crest> crests{{}};
     for (int index = 0; index < count; ++index) {
-        const float fraction = (static_cast<float>(index) + (bothWays ? 0.5f : 1)) / static_cast<float>(count);
+        const float fraction =
+            (static_cast<float>(index) + (bothWays ? 0.5f : 1)) / static_cast<float>(count);
         const float backSwing = bothWays ? -1 : 0;
         const float strength = decays ? 1 - static_cast<float>(index) / static_cast<float>(count) : 1;
         const Ease ease = bothWays && index == 0 ? Ease::OutSine : Ease::InOutSine;
@@ -62,7 +63,7 @@ public:
             {"keys", "length", "loop", "ease", "absolute", "poses", "wobble", "pulse", "spin", "add"});
         clip.loop = definition["loop"].AsBool(false);
         for (const Node::Entry& entry : definition["keys"].Entries()) ReadMoment(entry);
-        std::ranges::stable_sort(moments, {}, &Moment::time);
+        std::ranges::sort(moments, {}, &Moment::time);
         ReadLength();
         AddTimeline();
         for (const Node& wave : definition["wobble"].Items()) AddWave(wave, Oscillation(wave, true));
@@ -94,7 +95,8 @@ private:
     void ReadEvents(const Node& node, float time) {
         for (const Node& sound : node["sound"].Items()) {
             for (const ClipSoundPlayer& player : Registered<ClipSoundPlayer>::All()) {
-                if (!player.knows(sound.AsString())) sound.Fail("there is no sound '" + sound.AsString() + "'");
+                if (!player.knows(sound.AsString()))
+                    sound.Fail("there is no sound '" + sound.AsString() + "'");
             }
             clip.events.push_back({time, sound.AsString(), {}});
         }
@@ -118,7 +120,8 @@ private:
     void AddTimeline() {
         ClipPose everything;
         for (const Moment& moment : moments) everything.Add(moment.pose);
-        for (const ClipPose::Part& part : everything.parts) AddTrack(part.property, {0, KeysOf(part.property)});
+        for (const ClipPose::Part& part : everything.parts)
+            AddTrack(part.property, {0, KeysOf(part.property)});
     }
 
     std::vector<Key> KeysOf(const AnimatedProperty& property) const {
@@ -147,7 +150,8 @@ private:
         for (const ClipPose::Part& part : pose.parts) {
             Track track{wave["lag"].AsFloat(0), {}};
             for (const Crest& crest : crests) {
-                track.keys.push_back({Lerp(start, end, crest.fraction), part.change.Weighted(crest.weight), crest.ease});
+                track.keys.push_back(
+                    {Lerp(start, end, crest.fraction), part.change.Weighted(crest.weight), crest.ease});
             }
             AddTrack(part.property, std::move(track));
         }
@@ -174,11 +178,13 @@ private:
     }
 
     AnimationClip ReadAddition(const Node& addition) const {
-        if (addition.IsMap() && !addition.Has("clip")) return AnimationClip::LoadInline(addition.Without({"at"}));
+        if (addition.IsMap() && !addition.Has("clip"))
+            return AnimationClip::LoadInline(addition.Without({"at"}));
         if (addition.IsMap()) addition.AllowKeys({"clip", "at"});
         const Content& content = Content::Current();
         const Node& reference = addition.IsMap() ? addition["clip"] : addition;
-        const Node other = content.Definition(AnimationClip::kind, content.Resolve(AnimationClip::kind, reference));
+        const Node other =
+            content.Definition(AnimationClip::kind, content.Resolve(AnimationClip::kind, reference));
         if (other.Has("add")) reference.Fail("a clip that is added cannot add others");
         return ReadClip(other);
     }
@@ -198,10 +204,10 @@ private:
     AnimationClip clip;
 };
 
-} // namespace
+}  // namespace
 
 AnimationClip ReadClip(const Node& definition) {
     return ClipReader(definition).Read();
 }
 
-} // namespace engine
+}  // namespace engine

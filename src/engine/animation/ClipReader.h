@@ -7,4 +7,4 @@ namespace engine {
 /// Turns the timeline, waves and further clips of a definition into tracks. Throws a ContentError.
 AnimationClip ReadClip(const Node& definition);
 
-} // namespace engine
+}  // namespace engine

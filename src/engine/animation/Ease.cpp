@@ -64,43 +64,43 @@ float Bounce(float t) {
     return hop(2.625f, 0.125f);
 }
 
-} // namespace
+}  // namespace
 
 float Eased(Ease ease, float fraction) {
     if (fraction <= 0) return 0;
     if (fraction >= 1) return 1;
     switch (ease) {
-    case Ease::Linear: return fraction;
-    case Ease::Step: return 0;
-    case Ease::InSine: return Sine(fraction);
-    case Ease::OutSine: return Out(Sine, fraction);
-    case Ease::InOutSine: return InOut(Sine, fraction);
-    case Ease::InQuad: return Quad(fraction);
-    case Ease::OutQuad: return Out(Quad, fraction);
-    case Ease::InOutQuad: return InOut(Quad, fraction);
-    case Ease::InCubic: return Cubic(fraction);
-    case Ease::OutCubic: return Out(Cubic, fraction);
-    case Ease::InOutCubic: return InOut(Cubic, fraction);
-    case Ease::InQuint: return Quint(fraction);
-    case Ease::OutQuint: return Out(Quint, fraction);
-    case Ease::InOutQuint: return InOut(Quint, fraction);
-    case Ease::InExpo: return Expo(fraction);
-    case Ease::OutExpo: return Out(Expo, fraction);
-    case Ease::InOutExpo: return InOut(Expo, fraction);
-    case Ease::InCirc: return Circ(fraction);
-    case Ease::OutCirc: return Out(Circ, fraction);
-    case Ease::InOutCirc: return InOut(Circ, fraction);
-    case Ease::InBack: return Back(fraction);
-    case Ease::OutBack: return Out(Back, fraction);
-    case Ease::InOutBack: return InOut(Back, fraction);
-    case Ease::InElastic: return Elastic(fraction);
-    case Ease::OutElastic: return Out(Elastic, fraction);
-    case Ease::InOutElastic: return InOut(Elastic, fraction);
-    case Ease::InBounce: return Bounce(fraction);
-    case Ease::OutBounce: return Out(Bounce, fraction);
-    case Ease::InOutBounce: return InOut(Bounce, fraction);
+        case Ease::Linear: return fraction;
+        case Ease::Step: return 0;
+        case Ease::InSine: return Sine(fraction);
+        case Ease::OutSine: return Out(Sine, fraction);
+        case Ease::InOutSine: return InOut(Sine, fraction);
+        case Ease::InQuad: return Quad(fraction);
+        case Ease::OutQuad: return Out(Quad, fraction);
+        case Ease::InOutQuad: return InOut(Quad, fraction);
+        case Ease::InCubic: return Cubic(fraction);
+        case Ease::OutCubic: return Out(Cubic, fraction);
+        case Ease::InOutCubic: return InOut(Cubic, fraction);
+        case Ease::InQuint: return Quint(fraction);
+        case Ease::OutQuint: return Out(Quint, fraction);
+        case Ease::InOutQuint: return InOut(Quint, fraction);
+        case Ease::InExpo: return Expo(fraction);
+        case Ease::OutExpo: return Out(Expo, fraction);
+        case Ease::InOutExpo: return InOut(Expo, fraction);
+        case Ease::InCirc: return Circ(fraction);
+        case Ease::OutCirc: return Out(Circ, fraction);
+        case Ease::InOutCirc: return InOut(Circ, fraction);
+        case Ease::InBack: return Back(fraction);
+        case Ease::OutBack: return Out(Back, fraction);
+        case Ease::InOutBack: return InOut(Back, fraction);
+        case Ease::InElastic: return Elastic(fraction);
+        case Ease::OutElastic: return Out(Elastic, fraction);
+        case Ease::InOutElastic: return InOut(Elastic, fraction);
+        case Ease::InBounce: return Bounce(fraction);
+        case Ease::OutBounce: return Out(Bounce, fraction);
+        case Ease::InOutBounce: return InOut(Bounce, fraction);
     }
     return fraction;
 }
 
-} // namespace engine
+}  // namespace engine

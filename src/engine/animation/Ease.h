@@ -38,4 +38,4 @@ enum class Ease {
 /// How far a movement has come after `fraction` of its time: exactly 0 up to 0 and exactly 1 from 1 on.
 float Eased(Ease ease, float fraction);
 
-} // namespace engine
+}  // namespace engine

@@ -24,7 +24,7 @@ void TurnBy(Object& object, Quat turn) {
     object.SetLocalRotation(glm::normalize(object.LocalRotation() * turn));
 }
 
-} // namespace
+}  // namespace
 
 void Spin::Describe(Schema<Spin>& schema) {
     schema.Field("degreesPerSecond", &Spin::degreesPerSecond);
@@ -67,4 +67,4 @@ void Pulse::Deflect(Vec3 from, Vec3 to) {
     Owner().SetLocalScale(Owner().LocalScale() * (1.0f + to) / (1.0f + from));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -61,4 +61,4 @@ class Pulse : public Oscillator {
     void Deflect(Vec3 from, Vec3 to) override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,10 +13,13 @@ bool Passes(float mark, float from, float to, bool loop, float period) {
     return from < mark && mark <= to;
 }
 
-} // namespace
+}  // namespace
 
-StateMachine::StateMachine(const AnimatorGraph::StateLayer& definition, const std::vector<float>& parameterValues)
-    : weight(definition.weight), layer(&definition), values(&parameterValues),
+StateMachine::StateMachine(const AnimatorGraph::StateLayer& definition,
+                           const std::vector<float>& parameterValues)
+    : weight(definition.weight),
+      layer(&definition),
+      values(&parameterValues),
       playbacks{{.state = &definition.states[definition.start]}} {}
 
 void StateMachine::Advance(float seconds, float speed, Happenings& happenings) {
@@ -54,7 +57,8 @@ void StateMachine::MoveOn(float seconds, float speed) {
     for (Playback& playback : playbacks) {
         const AnimationClip& clip = *playback.state->clip;
         const float step = seconds * speed * SpeedOf(*playback.state);
-        playback.time = clip.loop ? playback.time + step : std::clamp(playback.time + step, 0.0f, clip.length);
+        playback.time =
+            clip.loop ? playback.time + step : std::clamp(playback.time + step, 0.0f, clip.length);
         playback.previousProgress = playback.progress;
         playback.progress += clip.length > 0 ? std::abs(step) / clip.length : 1;
         playback.faded += seconds * std::abs(speed);
@@ -74,13 +78,16 @@ std::optional<std::size_t> StateMachine::TakeAskedState() {
 }
 
 const AnimatorGraph::Transition* StateMachine::FindTransition() const {
-    for (const AnimatorGraph::Transition& transition : layer->fromAnyState) {
-        if (!IsOpen(transition)) continue;
-        // A lasting condition keeps its state, or two of them would take turns in every frame.
-        if (transition.triggers.empty() && &layer->states[transition.to] == Current().state) break;
-        return &transition;
-    }
-    for (const AnimatorGraph::Transition& transition : Current().state->transitions) {
+    if (const AnimatorGraph::Transition* triggered = FirstOpen(layer->anyStateTriggers)) return triggered;
+    // Only the first rule that holds counts, or two lasting ones would take turns in every frame.
+    const AnimatorGraph::Transition* rule = FirstOpen(layer->anyStateRules);
+    if (rule && &layer->states[rule->to] != Current().state) return rule;
+    return FirstOpen(Current().state->transitions);
+}
+
+const AnimatorGraph::Transition* StateMachine::FirstOpen(
+    std::span<const AnimatorGraph::Transition> transitions) const {
+    for (const AnimatorGraph::Transition& transition : transitions) {
         if (IsOpen(transition)) return &transition;
     }
     return nullptr;
@@ -92,7 +99,8 @@ bool StateMachine::IsOpen(const AnimatorGraph::Transition& transition) const {
     if (!transition.exitTime) return true;
     const Playback& current = Current();
     if (current.progress < *transition.exitTime) return false;
-    return !current.state->clip->loop || Passes(*transition.exitTime, current.previousProgress, current.progress, true, 1);
+    return !current.state->clip->loop ||
+           Passes(*transition.exitTime, current.previousProgress, current.progress, true, 1);
 }
 
 void StateMachine::Enter(const AnimatorGraph::State& state, float fade, float speed, Happenings& happenings) {
@@ -110,4 +118,4 @@ void StateMachine::Enter(const AnimatorGraph::State& state, float fade, float sp
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -49,6 +49,7 @@ private:
     void MoveOn(float seconds, float speed);
     std::optional<std::size_t> TakeAskedState();
     const AnimatorGraph::Transition* FindTransition() const;
+    const AnimatorGraph::Transition* FirstOpen(std::span<const AnimatorGraph::Transition> transitions) const;
     bool IsOpen(const AnimatorGraph::Transition& transition) const;
     void Enter(const AnimatorGraph::State& state, float fade, float speed, Happenings& happenings);
 
@@ -60,4 +61,4 @@ private:
     bool started = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -15,7 +15,8 @@ using Apply = TweenRun::Apply;
 using Begin = std::function<Apply()>;
 
 // The functions of a tween run only while its target lives, so they may hold plain references to it.
-std::shared_ptr<TweenRun> Launch(Object& object, Tracked& target, Property property, float seconds, Begin begin) {
+std::shared_ptr<TweenRun> Launch(Object& object, Tracked& target, Property property, float seconds,
+                                 Begin begin) {
     auto run = World::GetSystem<TweenSystem>().Add();
     run->object = object;
     run->target = target;
@@ -26,7 +27,8 @@ std::shared_ptr<TweenRun> Launch(Object& object, Tracked& target, Property prope
 }
 
 /// One part of an object's pose.
-template <class T> struct PosePart {
+template <class T>
+struct PosePart {
     Property property;
     T (Object::*get)() const;
     void (Object::*set)(T);
@@ -79,7 +81,8 @@ const FieldInfo* FindField(const Component& component, std::string_view name) {
 /// Moves those of a field's four numbers where `share` is 1, and leaves the others to whoever sets them.
 Begin FieldChange(Component& component, std::string_view name, Vec4 to, Vec4 share) {
     const FieldInfo* field = FindField(component, name);
-    if (!field) throw std::invalid_argument(fmt::format("{}: no {} to tween", component.Owner().Path(), name));
+    if (!field)
+        throw std::invalid_argument(fmt::format("{}: no {} to tween", component.Owner().Path(), name));
     return [instance = InstanceOf(component), field, to, share]() -> Apply {
         return [=, from = field->get(instance)](float t) {
             field->set(instance, glm::mix(field->get(instance), glm::mix(from, to, t), share));
@@ -87,7 +90,7 @@ Begin FieldChange(Component& component, std::string_view name, Vec4 to, Vec4 sha
     };
 }
 
-} // namespace
+}  // namespace
 
 Tween Tween::Move(Handle<Object> object, Vec3 to, float seconds) {
     return Tween(Steer(*object, worldPosition, seconds, Straight(to)));
@@ -188,4 +191,4 @@ Tween::operator Wait() const {
     return Until([tween = *this] { return !tween.IsRunning(); });
 }
 
-} // namespace engine
+}  // namespace engine

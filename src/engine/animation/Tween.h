@@ -71,4 +71,4 @@ private:
     std::weak_ptr<TweenRun> run;
 };
 
-} // namespace engine
+}  // namespace engine

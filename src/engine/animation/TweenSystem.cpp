@@ -10,7 +10,7 @@ float FractionAfter(double legsDone) {
     return static_cast<float>(1 - std::abs(std::fmod(legsDone, 2) - 1));
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<TweenRun> TweenSystem::Add() {
     return runs.emplace_back(std::make_shared<TweenRun>());
@@ -49,7 +49,8 @@ void TweenSystem::Advance(TweenRun& run) {
     // Frames never add up to a round time exactly.
     constexpr double slack = 1e-4;
     const bool endless = run.legs == Tween::endless;
-    const bool complete = run.seconds <= 0 || (!endless && playing + slack >= run.seconds * static_cast<double>(run.legs));
+    const bool complete =
+        run.seconds <= 0 || (!endless && playing + slack >= run.seconds * static_cast<double>(run.legs));
     const double legsDone = complete ? std::abs(run.legs) : playing / run.seconds;
     if (!run.overruled) run.apply(Eased(run.ease, FractionAfter(legsDone)));
     if (!complete || run.ended) return;
@@ -67,4 +68,4 @@ void TweenSystem::Begin(TweenRun& run) {
     run.apply = run.begin();
 }
 
-} // namespace engine
+}  // namespace engine

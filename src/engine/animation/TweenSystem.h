@@ -48,4 +48,4 @@ private:
     std::vector<std::shared_ptr<TweenRun>> runs;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -16,7 +16,8 @@ Spread ReadSpread(const Node& node, Spread fallback = {}) {
 }
 
 /// A list of evenly spaced values, or a map from age to value.
-template <class T> OverLife<T> ReadOverLife(const Node& node) {
+template <class T>
+OverLife<T> ReadOverLife(const Node& node) {
     OverLife<T> curve;
     if (node.IsMap()) {
         for (const Node::Entry& entry : node.Entries()) {
@@ -27,7 +28,8 @@ template <class T> OverLife<T> ReadOverLife(const Node& node) {
     }
     const float last = static_cast<float>(node.Items().size()) - 1;
     for (const Node& item : node.Items()) {
-        curve.stops.push_back({InverseLerp(0, last, static_cast<float>(curve.stops.size())), ReadAs<T>(item)});
+        curve.stops.push_back(
+            {InverseLerp(0, last, static_cast<float>(curve.stops.size())), ReadAs<T>(item)});
     }
     return curve;
 }
@@ -45,8 +47,11 @@ void ReadBirth(const Node& node, Emitter& emitter) {
     if (emitter.rate <= 0 && emitter.bursts.empty()) node.Fail("an emitter needs a rate or a burst");
 
     using Shape = Emitter::Shape;
-    for (const auto& [key, shape] : {std::pair{"box", Shape::Box}, {"sphere", Shape::Sphere}, {"circle", Shape::Circle},
-                                     {"ring", Shape::Ring}, {"disc", Shape::Disc}}) {
+    for (const auto& [key, shape] : {std::pair{"box", Shape::Box},
+                                     {"sphere", Shape::Sphere},
+                                     {"circle", Shape::Circle},
+                                     {"ring", Shape::Ring},
+                                     {"disc", Shape::Disc}}) {
         if (!node[key]) continue;
         emitter.shape = shape;
         emitter.extent = node[key].AsVec3();
@@ -69,7 +74,8 @@ void ReadMotion(const Node& node, Emitter& emitter) {
 }
 
 void ReadLook(const Node& node, Emitter& emitter) {
-    emitter.sprites = ReadAs<std::vector<Asset<Sprite>>>(node.Has("sprite") ? node["sprite"] : node["sprites"]);
+    emitter.sprites =
+        ReadAs<std::vector<Asset<Sprite>>>(node.Has("sprite") ? node["sprite"] : node["sprites"]);
     emitter.additive = node["additive"].AsBool(false);
     emitter.size = ReadSpread(node["size"], emitter.size);
     emitter.stretch = node["stretch"].AsFloat(1);
@@ -84,10 +90,11 @@ void ReadLook(const Node& node, Emitter& emitter) {
 }
 
 Emitter ReadEmitter(const Node& node) {
-    node.AllowKeys({"rate", "burst", "box", "sphere", "circle", "ring", "disc", "offset", "life", "speed",
-                    "direction", "spread", "gravity", "drag", "sway", "sprite", "sprites", "additive", "size",
-                    "stretch", "rotation", "spin", "flutter", "alongMotion", "colors", "sizeOverLife",
-                    "alphaOverLife", "colorOverLife"});
+    node.AllowKeys({"rate",    "burst",        "box",           "sphere",       "circle",    "ring",
+                    "disc",    "offset",       "life",          "speed",        "direction", "spread",
+                    "gravity", "drag",         "sway",          "sprite",       "sprites",   "additive",
+                    "size",    "stretch",      "rotation",      "spin",         "flutter",   "alongMotion",
+                    "colors",  "sizeOverLife", "alphaOverLife", "colorOverLife"});
     Emitter emitter;
     ReadBirth(node, emitter);
     ReadMotion(node, emitter);
@@ -110,7 +117,8 @@ Effect ReadEffect(const Node& node) {
     const Node emitters = node.Without({"duration", "loop", "prewarm", "local"});
     if (emitters.Has("emitters")) {
         emitters.AllowKeys({"emitters"});
-        for (const Node::Entry& entry : emitters["emitters"].Entries()) effect.emitters.push_back(ReadEmitter(entry.value));
+        for (const Node::Entry& entry : emitters["emitters"].Entries())
+            effect.emitters.push_back(ReadEmitter(entry.value));
     } else {
         effect.emitters.push_back(ReadEmitter(emitters));
     }
@@ -122,7 +130,7 @@ Effect ReadEffect(const Node& node) {
     return effect;
 }
 
-} // namespace
+}  // namespace
 
 Effect Effect::Load(const std::string& address) {
     return ReadEffect(Content::Current().Definition(kind, address));
@@ -134,8 +142,9 @@ Effect Effect::LoadInline(const Node& definition) {
 
 float Effect::LongestLife() const {
     float longest = 0;
-    for (const Emitter& emitter : emitters) longest = std::max({longest, emitter.life.low, emitter.life.high});
+    for (const Emitter& emitter : emitters)
+        longest = std::max({longest, emitter.life.low, emitter.life.high});
     return longest;
 }
 
-} // namespace engine
+}  // namespace engine

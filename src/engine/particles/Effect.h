@@ -18,7 +18,8 @@ struct Spread {
 };
 
 /// A value that changes along straight lines between stops, from a particle's birth (0) to its end (1).
-template <class T> struct OverLife {
+template <class T>
+struct OverLife {
     struct Stop {
         float age = 0;
         T value;
@@ -111,4 +112,4 @@ struct Effect {
     bool local = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -43,7 +43,7 @@ float MeanScale(const Mat4& transform) {
     return (glm::length(Vec3(transform[0])) + glm::length(Vec3(transform[1]))) / 2;
 }
 
-} // namespace
+}  // namespace
 
 ParticleSwarm::ParticleSwarm(const Emitter& recipe, unsigned seed) : emitter(&recipe) {
     std::seed_seq scrambled{seed};
@@ -112,14 +112,16 @@ void ParticleSwarm::Spawn(const Mat4& birthplace, Color tint) {
     particle.unit = MeanScale(birthplace);
     particle.position = TransformPoint(birthplace, emitter->offset + place);
     particle.previousPosition = particle.position;
-    particle.velocity = Normalized(TransformVector(birthplace, heading) / particle.unit) * Pick(emitter->speed) * particle.unit;
+    particle.velocity = Normalized(TransformVector(birthplace, heading) / particle.unit) *
+                        Pick(emitter->speed) * particle.unit;
     particle.life = Pick(emitter->life);
     particle.size = Pick(emitter->size);
     particle.rotation = Pick(emitter->rotation);
     particle.spin = Pick(emitter->spin);
     particle.flutter = Pick(emitter->flutter);
     particle.phase = Pick({0, fullTurn});
-    particle.color = emitter->colors.empty() ? tint : tint * emitter->colors[PickIndex(emitter->colors.size())];
+    particle.color =
+        emitter->colors.empty() ? tint : tint * emitter->colors[PickIndex(emitter->colors.size())];
     particle.sprite = PickIndex(emitter->sprites.size());
 }
 
@@ -135,7 +137,8 @@ std::size_t ParticleSwarm::PickIndex(std::size_t count) {
 Vec3 ParticleSwarm::PickInCone(Vec3 axis, float halfAngle) {
     const float along = Pick({std::cos(Radians(halfAngle)), 1});
     const float around = Pick({0, fullTurn});
-    const Vec3 side = glm::normalize(glm::cross(axis, std::abs(axis.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0)));
+    const Vec3 side =
+        glm::normalize(glm::cross(axis, std::abs(axis.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0)));
     const Vec3 across = side * std::cos(around) + glm::cross(axis, side) * std::sin(around);
     return axis * along + across * std::sqrt(1 - along * along);
 }
@@ -147,11 +150,11 @@ Vec3 ParticleSwarm::PickOutwardDirection() {
     bearing = std::fmod(bearing + goldenAngle, fullTurn);
     const float angle = bearing + Pick({-jitter, jitter});
     switch (emitter->shape) {
-    case Emitter::Shape::Circle:
-    case Emitter::Shape::Ring: return {std::cos(angle), std::sin(angle), 0};
-    case Emitter::Shape::Disc: return {std::cos(angle), 0, std::sin(angle)};
-    case Emitter::Shape::Box:
-    case Emitter::Shape::Sphere: break;
+        case Emitter::Shape::Circle:
+        case Emitter::Shape::Ring: return {std::cos(angle), std::sin(angle), 0};
+        case Emitter::Shape::Disc: return {std::cos(angle), 0, std::sin(angle)};
+        case Emitter::Shape::Box:
+        case Emitter::Shape::Sphere: break;
     }
     return PickInCone({0, 1, 0}, 180);
 }
@@ -159,13 +162,13 @@ Vec3 ParticleSwarm::PickOutwardDirection() {
 Vec3 ParticleSwarm::PickPlace(Vec3 outward) {
     constexpr Spread side{-0.5f, 0.5f};
     switch (emitter->shape) {
-    case Emitter::Shape::Box: return emitter->extent * Vec3{Pick(side), Pick(side), Pick(side)};
-    case Emitter::Shape::Sphere: return emitter->extent * outward * std::cbrt(Pick({0, 1}));
-    case Emitter::Shape::Circle:
-    case Emitter::Shape::Disc: return emitter->extent * outward * std::sqrt(Pick({0, 1}));
-    case Emitter::Shape::Ring: break;
+        case Emitter::Shape::Box: return emitter->extent * Vec3{Pick(side), Pick(side), Pick(side)};
+        case Emitter::Shape::Sphere: return emitter->extent * outward * std::cbrt(Pick({0, 1}));
+        case Emitter::Shape::Circle:
+        case Emitter::Shape::Disc: return emitter->extent * outward * std::sqrt(Pick({0, 1}));
+        case Emitter::Shape::Ring: break;
     }
     return emitter->extent * outward;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -52,10 +52,11 @@ private:
 
     const Emitter* emitter;
     std::minstd_rand random;
-    /// The part of a particle that the rate still owes. It starts whole, so that a slow stream begins at once.
+    /// The part of a particle that the rate still owes. It starts whole, so that a slow stream begins at
+    /// once.
     float owed = 1;
     /// The angle round a flat shape at which the last particle left, in radians.
     float bearing = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -20,7 +20,7 @@ private:
     unsigned last = 0;
 };
 
-} // namespace
+}  // namespace
 
 void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
     schema.Required("effect", &ParticleSystem::effect);
@@ -78,7 +78,8 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnLateUpdate() {
     if (swarms.empty()) return;
-    // Warming up waits until here because a fresh object is often put in its place only after its enable step.
+    // Warming up waits until here because a fresh object is often put in its place only after its enable
+    // step.
     if (playing && time == 0 && effect->prewarm && ParticleCount() == 0) {
         constexpr float coarseStep = 0.05f;
         const int steps = RoundToInt(effect->LongestLife() / coarseStep);
@@ -110,7 +111,8 @@ void ParticleSystem::Advance(float seconds) {
     if (seconds <= 0) return;
     if (playing) Emit(seconds);
     const Vec3 down(0, -1, 0);
-    for (ParticleSwarm& swarm : swarms) swarm.Move(seconds, effect->local ? Inverse(Owner().Rotation()) * down : down);
+    for (ParticleSwarm& swarm : swarms)
+        swarm.Move(seconds, effect->local ? Inverse(Owner().Rotation()) * down : down);
 }
 
 void ParticleSystem::Emit(float seconds) {
@@ -135,4 +137,4 @@ Mat4 ParticleSystem::EffectMatrix() const {
     return Owner().WorldMatrix() * PoseMatrix(Vec3(0), {1, 0, 0, 0}, Vec3(scale));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -73,4 +73,4 @@ private:
     bool live = false;
 };
 
-} // namespace engine
+}  // namespace engine

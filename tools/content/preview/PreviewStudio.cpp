@@ -234,7 +234,8 @@ void PreviewStudio::ShootScreen(const std::string& label) {
 }
 
 void PreviewStudio::Save() const {
-    sheet.Compose(RoundToInt(Number("columns", 0))).SavePng(request.outputPath);
+    sheet.Compose(RoundToInt(Number("columns", static_cast<float>(defaultColumns))))
+        .SavePng(request.outputPath);
 }
 
 }  // namespace engine

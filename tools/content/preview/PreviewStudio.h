@@ -53,6 +53,8 @@ public:
 
     /// The side of a framed picture when no `--size` is given.
     int defaultSize = 480;
+    /// When no `--columns` is given; 0 lets the sheet choose.
+    int defaultColumns = 0;
 
 private:
     Object& Place(const PreviewSubject& subject);
