@@ -62,6 +62,10 @@ struct MeshData {
 
     static constexpr std::string_view kind = "model";
     static MeshData Load(const std::string& address);
+
+    /// The form in which a mesh is kept between the bake and the game.
+    std::string ToBytes() const;
+    static MeshData FromBytes(std::string_view bytes);
 };
 
 }  // namespace engine
