@@ -32,6 +32,9 @@ struct Shape {
         return {{rect.min + Vec2(0, bottom), rect.max + Vec2(0, top)}, radius};
     }
 
+    /// The largest rectangle that its corners leave whole.
+    Rect Core() const { return Inset(std::max(radius, 0.0f) * 0.3f).rect; }
+
     Rect rect;
     float radius = 0;
 };
@@ -63,60 +66,67 @@ public:
         for (size_t y = 0; y < 3; ++y) {
             for (size_t x = 0; x < 3; ++x) {
                 if (stops[x + 1].x <= stops[x].x || stops[y + 1].y <= stops[y].y) continue;
+                if (x == 1 && y == 1 && covered.Contains(stops[1]) && covered.Contains(stops[2])) continue;
                 const std::array quad{at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)};
                 context.Quads(disc.texture, quad, transform);
             }
         }
     }
 
+    /// What a later shape will hide. Leaving it out saves most of the pixels of a large panel.
+    Rect covered;
+
 private:
     DrawContext& context;
     const Mat4& transform;
 };
 
-void PaintGlossyFace(const ShapePainter& painter, const Shape& face, Color top, Color bottom, float gloss) {
-    const float shortSide = std::min(face.rect.Width(), face.rect.Height());
-    const float rim = std::clamp(shortSide * 0.04f, 2.0f, 6.0f);
-    painter.Paint(face, Lightened(top, 0.65f * gloss), Lightened(bottom, 0.15f * gloss));
-    painter.Paint(face.Inset(rim), Lightened(top, 0.16f * gloss), Deepened(bottom, 0.16f * gloss));
+float RimWidth(const Shape& face) {
+    return std::clamp(std::min(face.rect.Width(), face.rect.Height()) * 0.04f, 2.0f, 6.0f);
+}
 
+void PaintShine(const ShapePainter& painter, const Shape& face, float strength) {
     // On round ends the shine is drawn in further, or its own tighter corners would poke out.
-    Shape shine = face.Inset(2 * rim);
+    Shape shine = face.Inset(2 * RimWidth(face));
+    shine.radius = std::min(shine.radius, shine.rect.Height() / 2);
     const float height = std::min(shine.rect.Height() * 0.52f, 110.0f);
     const float tuck = std::max(shine.radius - height / 2, 0.0f);
     shine.rect = {{shine.rect.min.x + tuck * 0.5f, shine.rect.max.y - height},
                   {shine.rect.max.x - tuck * 0.5f, shine.rect.max.y - tuck * 0.18f}};
-    painter.Paint(shine, white.WithAlpha(0.42f * gloss * top.a), white.WithAlpha(0.03f * gloss * top.a));
+    painter.Paint(shine, white.WithAlpha(0.42f * strength), white.WithAlpha(0.03f * strength));
 }
 
 }  // namespace
 
+Color EdgeTone(Color color) {
+    return Deepened(Deepened(color, 1), 0.35f).WithAlpha(1);
+}
+
 void BoxStyle::Draw(DrawContext& context, const Rect& rect, const Mat4& transform, Color color) const {
     if (rect.IsEmpty()) return;
-    const ShapePainter painter(context, transform);
     const Color bottom = bottomColor ? bottomColor->WithAlpha(bottomColor->a * color.a) : color;
-    Shape shape{rect, std::min({radius, rect.Width() / 2, rect.Height() / 2})};
+    const Shape outer{rect, std::min({radius, rect.Width() / 2, rect.Height() / 2})};
+    const Shape body = outer.Inset(border);
+    const Shape face = body.Shifted(std::max(lip, 0.0f), std::min(lip, 0.0f));
+    const Shape inner = gloss > 0 ? face.Inset(RimWidth(face)) : face;
 
+    ShapePainter painter(context, transform);
+    if (color.a == 1 && bottom.a == 1 && softness == 0) painter.covered = inner.Core();
     if (shadow > 0) {
         const Color shade = uiShadowColor.WithAlpha(uiShadowColor.a * color.a);
-        const Shape cast = shape.Inset(-shadow).Shifted(-shadow, -shadow);
+        const Shape cast = outer.Inset(-shadow).Shifted(-shadow, -shadow);
         painter.Paint(cast, shade, shade, 2.2f * shadow / cast.radius);
     }
     if (border > 0) {
-        const Color frame = borderColor.value_or(Deepened(Deepened(color, 1), 0.45f).WithAlpha(1));
-        painter.Paint(shape, frame.WithAlpha(frame.a * color.a));
-        shape = shape.Inset(border);
+        const Color frame = borderColor.value_or(EdgeTone(color));
+        painter.Paint(outer, frame.WithAlpha(frame.a * color.a));
     }
-    if (lip != 0) {
-        painter.Paint(shape, Deepened(lip > 0 ? bottom : color, lip > 0 ? 0.8f : 0.4f));
-        shape = shape.Shifted(std::max(lip, 0.0f), std::min(lip, 0.0f));
-    }
-    if (gloss > 0) {
-        shape.radius = std::min(shape.radius, shape.rect.Height() / 2);
-        PaintGlossyFace(painter, shape, color, bottom, gloss);
-    } else {
-        painter.Paint(shape, color, bottom, softness);
-    }
+    if (lip != 0) painter.Paint(body, lip > 0 ? Deepened(bottom, 0.8f) : Deepened(color, 0.4f));
+    if (gloss > 0) painter.Paint(face, Lightened(color, 0.65f * gloss), Lightened(bottom, 0.15f * gloss));
+
+    painter.covered = {};
+    painter.Paint(inner, Lightened(color, 0.16f * gloss), Deepened(bottom, 0.16f * gloss), softness);
+    if (gloss > 0) PaintShine(painter, face, gloss * color.a);
 }
 
 }  // namespace engine

@@ -32,7 +32,10 @@ struct BoxStyle {
     float shadow = 0;
 };
 
+/// The deep tone that frames a box of this colour.
+Color EdgeTone(Color color);
+
 /// The colour of the shadows that pictures and boxes cast.
-inline constexpr Color uiShadowColor{0.2f, 0.07f, 0.26f, 0.3f};
+inline constexpr Color uiShadowColor{0.36f, 0.08f, 0.32f, 0.26f};
 
 }  // namespace engine

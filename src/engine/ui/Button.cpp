@@ -1,7 +1,9 @@
 #include "engine/ui/Button.h"
 
+#include <utility>
+
 #include "engine/assets/ComponentRegistration.h"
-#include "engine/render/DrawContext.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiGroup.h"
 
 namespace engine {
@@ -21,7 +23,7 @@ void Button::Describe(Schema<Button>& schema) {
     schema.Field("onClick", &Button::onClick);
     schema.Field("interactable", &Button::interactable);
     schema.Field("squash", &Button::squash);
-    schema.Field("disabledTint", &Button::disabledTint);
+    schema.Field("disabledColor", &Button::disabledColor);
 }
 
 bool Button::IsInteractable() const {
@@ -59,16 +61,18 @@ void Button::OnDisable() {
     depth = depthSpeed = 0;
 }
 
-void Button::BeginDraw(DrawContext& context) {
-    context.PushTint(interactable ? Color{} : disabledTint);
+void Button::BeginDraw(DrawContext& /*context*/) {
+    if (const Handle<Image> image = Owner().Get<Image>(); image && !interactable) {
+        colorBeforeDraw = std::exchange(image->color, disabledColor.WithAlpha(image->color.a));
+    }
     if (depth == 0) return;
     scaleBeforeDraw = Owner().LocalScale();
     Owner().SetLocalScale(scaleBeforeDraw * (1.0f - Vec3(widthSquash, 1, 0) * squash * depth));
 }
 
-void Button::EndDraw(DrawContext& context) {
+void Button::EndDraw(DrawContext& /*context*/) {
     if (depth != 0) Owner().SetLocalScale(scaleBeforeDraw);
-    context.PopTint();
+    if (const Handle<Image> image = Owner().Get<Image>(); image && !interactable) image->color = colorBeforeDraw;
 }
 
 }  // namespace engine

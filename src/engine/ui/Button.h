@@ -31,7 +31,8 @@ public:
     bool interactable = true;
     /// How much of its height it loses while pressed.
     float squash = 0.12f;
-    Color disabledTint{0.72f, 0.68f, 0.76f, 1};
+    /// While it is not `interactable`, its object's Image is drawn in this colour.
+    Color disabledColor{0.76f, 0.73f, 0.82f, 1};
 
 protected:
     void OnUpdate() override;
@@ -44,6 +45,7 @@ private:
     float depth = 0;
     float depthSpeed = 0;
     Vec3 scaleBeforeDraw{1};
+    Color colorBeforeDraw;
 };
 
 }  // namespace engine

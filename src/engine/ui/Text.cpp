@@ -7,6 +7,7 @@
 #include "engine/text/CoverageAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -83,6 +84,7 @@ void Text::Describe(Schema<Text>& schema) {
     schema.Field("outline", &Text::outline);
     schema.Field("shadow", &Text::shadow);
     schema.Field("outlineColor", &Text::outlineColor);
+    schema.Field("matchOutline", &Text::matchOutline);
     schema.Field("maxWidth", &Text::maxWidth);
     schema.Field("sortingOrder", &Text::sortingOrder);
     schema.Operation("SetText", &Text::SetText);
@@ -109,8 +111,10 @@ void Text::Draw(DrawContext& context) {
     const Vec2 corner = Frame().min;
     const Mat4& transform = Owner().WorldMatrix();
 
+    const Handle<Image> behind = matchOutline ? Owner().GetInParents<Image>() : nullptr;
+    const Color tone = behind ? EdgeTone(behind->color) : outlineColor;
     // The outline's glyphs overlap, and would linger as dark blots if they faded no faster than the letters.
-    const Color edge = outlineColor.WithAlpha(outlineColor.a * color.a * color.a);
+    const Color edge = tone.WithAlpha(tone.a * color.a * color.a);
     if (shadow > 0)
         Paint(context, layout, corner, transform, {.growth = outline, .drop = shadow, .color = edge});
     if (outline > 0) Paint(context, layout, corner, transform, {.growth = outline, .color = edge});

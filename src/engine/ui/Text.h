@@ -50,6 +50,8 @@ public:
     float outline = 0;
     float shadow = 0;
     Color outlineColor = Color::FromBytes(74, 35, 90);
+    /// Takes the outline's colour from the nearest Image above instead, and so follows a recoloured button.
+    bool matchOutline = false;
     /// When above zero, the object's rectangle is as wide as the text, up to this.
     float maxWidth = 0;
 
