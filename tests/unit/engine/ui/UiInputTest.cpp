@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
@@ -132,6 +133,24 @@ TEST_F(UiInput, AButtonMayVanishUnderTheFinger) {
     InputFeed::Release(0, center);
     Frames(2);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiInput, ADialogIgnoresTapsWhileItClosesAndWorksWhenOpenedAgain) {
+    Object& dialog = Build("{from: ui/Dialog, active: true, with: {body: {Ok: {from: ui/Button}}}}");
+    CountClicks("Ok");
+    Frames(30);
+    dialog.Get<Animator>()->SetBool("DialogClose", true);
+    Frames(1);
+    Tap(center);
+    EXPECT_EQ(clicks, 0);
+    Frames(28);
+    EXPECT_EQ(UiSystem::ObjectAt(center)->name, "Backdrop") << "the window is gone in half a second";
+
+    dialog.SetActive(false);
+    dialog.SetActive(true);
+    Frames(30);
+    Tap(center);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiInput, AGroupKeepsExactlyOneToggleOn) {
