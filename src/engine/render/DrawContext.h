@@ -66,6 +66,7 @@ public:
     /// Until the matching pop, multiplies every colour and alpha by `tint` and any outer tint.
     void PushTint(Color tint);
     void PopTint();
+    Color Tint() const { return tints.empty() ? Color{} : tints.back(); }
 
     /// The viewer's place and axes in the world, for things that turn to face it.
     Vec3 ViewPosition() const;
@@ -80,7 +81,6 @@ private:
                      const Mat4& transform, Blend blend);
     FlatBatch& BatchFor(const Texture* texture);
     std::optional<Rect> Clip() const;
-    Color Tint() const { return tints.empty() ? Color{} : tints.back(); }
 
     RenderPass& pass;
     std::vector<Rect> clips;

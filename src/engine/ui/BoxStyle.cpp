@@ -111,7 +111,8 @@ void BoxStyle::Draw(DrawContext& context, const Rect& rect, const Mat4& transfor
     const Shape inner = gloss > 0 ? face.Inset(RimWidth(face)) : face;
 
     ShapePainter painter(context, transform);
-    if (color.a == 1 && bottom.a == 1 && softness == 0) painter.covered = inner.Core();
+    const bool opaque = color.a == 1 && bottom.a == 1 && softness == 0 && context.Tint().a == 1;
+    if (opaque) painter.covered = inner.Core();
     if (shadow > 0) {
         const Color shade = uiShadowColor.WithAlpha(uiShadowColor.a * color.a);
         const Shape cast = outer.Inset(-shadow).Shifted(-shadow, -shadow);

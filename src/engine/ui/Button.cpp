@@ -72,7 +72,8 @@ void Button::BeginDraw(DrawContext& /*context*/) {
 
 void Button::EndDraw(DrawContext& /*context*/) {
     if (depth != 0) Owner().SetLocalScale(scaleBeforeDraw);
-    if (const Handle<Image> image = Owner().Get<Image>(); image && !interactable) image->color = colorBeforeDraw;
+    if (const Handle<Image> image = Owner().Get<Image>(); image && !interactable)
+        image->color = colorBeforeDraw;
 }
 
 }  // namespace engine

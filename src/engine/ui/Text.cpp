@@ -114,7 +114,7 @@ void Text::Draw(DrawContext& context) {
     const Handle<Image> behind = matchOutline ? Owner().GetInParents<Image>() : nullptr;
     const Color tone = behind ? EdgeTone(behind->color) : outlineColor;
     // The outline's glyphs overlap, and would linger as dark blots if they faded no faster than the letters.
-    const Color edge = tone.WithAlpha(tone.a * color.a * color.a);
+    const Color edge = tone.WithAlpha(tone.a * color.a * color.a * context.Tint().a);
     if (shadow > 0)
         Paint(context, layout, corner, transform, {.growth = outline, .drop = shadow, .color = edge});
     if (outline > 0) Paint(context, layout, corner, transform, {.growth = outline, .color = edge});
