@@ -28,20 +28,23 @@ Collider2D* ColliderOf(b2Fixture& fixture) {
     return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
 }
 
-void Tell(const Handle<Collider2D>& to, const Handle<Collider2D>& other, Callback callback) {
+void Tell(const Handle<Collider2D>& to, const Handle<Rigidbody2D>& body, const Handle<Collider2D>& other,
+          Callback callback) {
     if (!to) return;
     const auto call = [&](ContactListener2D& listener) {
         if (other) (listener.*callback)(*other);
     };
-    const Handle<Rigidbody2D> body = to->Body();
     const Object& object = to->Owner();
     object.Notify<ContactListener2D>(call);
     if (body && &body->Owner() != &object) body->Owner().Notify<ContactListener2D>(call);
 }
 
 void TellBoth(const Handle<Collider2D>& first, const Handle<Collider2D>& second, Callback callback) {
-    Tell(first, second, callback);
-    Tell(second, first, callback);
+    if (!first || !second) return;
+    // The first side may adopt the second, and must not then hear of itself as the second's body.
+    const Handle<Rigidbody2D> secondBody = second->Body();
+    Tell(first, first->Body(), second, callback);
+    Tell(second, secondBody, first, callback);
 }
 
 }  // namespace
