@@ -1,45 +1,14 @@
 #include "engine/animation/Animator.h"
 
-#include <algorithm>
-
-#include "engine/animation/AnimationClock.h"
 #include "engine/animation/AnimationHooks.h"
 #include "engine/animation/AnimatorRun.h"
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/assets/ComponentRegistration.h"
 
 namespace engine {
 namespace {
 
 const ComponentRegistration<Animator> registration;
-
-/// Steps the enabled animators.
-class AnimatorSystem : public System {
-public:
-    static constexpr Phase phase = Phase::Animation;
-
-    void Add(Animator& animator) {
-        if (std::ranges::find(animators, Handle<Animator>(animator)) == animators.end())
-            animators.emplace_back(animator);
-    }
-
-    void Step() override {
-        const bool paused = World::Current().IsPaused();
-        // An animator that another one shows joins the list, and is posed before it is first seen.
-        for (std::size_t index = 0; index < animators.size();) {
-            Animator* animator = animators[index++].Get();
-            if (!animator || !animator->IsActiveAndEnabled()) continue;
-            if (paused && !animator->Owner().RunsWhilePaused()) continue;
-            Guard([animator] {
-                animator->Advance(AnimationSeconds(animator->Owner(), animator->unscaledTime));
-            });
-        }
-        std::erase_if(animators,
-                      [](const auto& animator) { return !animator || !animator->IsActiveAndEnabled(); });
-    }
-
-private:
-    std::vector<Handle<Animator>> animators;
-};
 
 void Fire(const AnimationClip::Event& event, Object& origin) {
     if (event.call) {
@@ -188,12 +157,14 @@ void Animator::CheckTargets() const {
 }
 
 void Animator::OnEnable() {
+    frozen = false;
     World::GetSystem<AnimatorSystem>().Add(*this);
 }
 
 void Animator::OnDisable() {
     // Still enabled, it is the object that goes; else the animator alone is switched off.
-    if (IsEnabled()) Reset();
+    frozen = !IsEnabled();
+    if (!frozen) Reset();
 }
 
 AnimatorRun& Animator::Run() const {

@@ -71,6 +71,8 @@ public:
     bool unscaledTime = false;
 
 private:
+    friend class AnimatorSystem;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -81,6 +83,8 @@ private:
     Asset<AnimatorGraph> graph;
     /// Made on first use. Shared, because a clip's event may reset the animator in the middle of a step.
     mutable std::shared_ptr<AnimatorRun> run;
+    /// Switched off in the middle of a run.
+    bool frozen = false;
 };
 
 }  // namespace engine

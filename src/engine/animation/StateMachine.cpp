@@ -24,11 +24,11 @@ StateMachine::StateMachine(const AnimatorGraph::StateLayer& definition,
 
 void StateMachine::Advance(float seconds, float speed, Happenings& happenings) {
     if (started) {
-        const float before = Current().time;
         MoveOn(seconds, speed);
         const AnimationClip& clip = *Current().state->clip;
         for (const AnimationClip::Event& event : clip.events) {
-            if (weight > 0 && Passes(event.time, before, Current().time, clip.loop, clip.length)) {
+            if (weight > 0 &&
+                Passes(event.time, Current().previousTime, Current().time, clip.loop, clip.length)) {
                 happenings.events.push_back(&event);
             }
         }
@@ -57,8 +57,9 @@ void StateMachine::MoveOn(float seconds, float speed) {
     for (Playback& playback : playbacks) {
         const AnimationClip& clip = *playback.state->clip;
         const float step = seconds * speed * SpeedOf(*playback.state);
-        playback.time =
-            clip.loop ? playback.time + step : std::clamp(playback.time + step, 0.0f, clip.length);
+        playback.previousTime = clip.loop ? glm::mod(playback.time, clip.length) : playback.time;
+        playback.time = playback.previousTime + step;
+        if (!clip.loop) playback.time = std::clamp(playback.time, 0.0f, clip.length);
         playback.previousProgress = playback.progress;
         playback.progress += clip.length > 0 ? std::abs(step) / clip.length : 1;
         playback.faded += seconds * std::abs(speed);

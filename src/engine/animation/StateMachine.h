@@ -12,8 +12,9 @@ public:
         float Share() const { return fade > 0 ? SmoothStep(0, 1, faded / fade) : 1; }
 
         const AnimatorGraph::State* state = nullptr;
-        /// The place in the clip, which a negative speed moves backwards.
+        /// The place in the clip, now and a step ago. A negative speed moves it backwards.
         float time = 0;
+        float previousTime = 0;
         /// Passes through the clip, now and a step ago.
         float progress = 0;
         float previousProgress = 0;

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationClock.h"
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/particles/ParticleSwarm.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 namespace {
@@ -77,7 +78,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::OnLateUpdate() {
-    if (swarms.empty()) return;
+    const float seconds = swarms.empty() ? 0 : AnimationSeconds(Owner(), unscaledTime);
+    if (seconds <= 0) return;
     // Warming up waits until here because a fresh object is often put in its place only after its enable
     // step.
     if (playing && time == 0 && effect->prewarm && ParticleCount() == 0) {
@@ -85,8 +87,9 @@ void ParticleSystem::OnLateUpdate() {
         const int steps = RoundToInt(effect->LongestLife() / coarseStep);
         for (int step = 0; step < steps; ++step) Advance(coarseStep);
     }
-    Advance(AnimationSeconds(Owner(), unscaledTime));
+    Advance(seconds);
     if (collidesWith) Collide();
+    if (!live) return;
 
     const bool emitting = playing && (effect->loop || time <= effect->duration);
     if (emitting || ParticleCount() > 0) return;
@@ -108,7 +111,6 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::Advance(float seconds) {
-    if (seconds <= 0) return;
     if (playing) Emit(seconds);
     const Vec3 down(0, -1, 0);
     for (ParticleSwarm& swarm : swarms)
@@ -131,7 +133,27 @@ void ParticleSystem::Emit(float seconds) {
     }
 }
 
-void ParticleSystem::Collide() {}
+void ParticleSystem::Collide() {
+    const Mat4 toWorld = effect->local ? EffectMatrix() : Mat4(1);
+    std::vector<Handle<Object>> struck;
+    for (ParticleSwarm& swarm : swarms) {
+        std::erase_if(swarm.particles, [&](const Particle& particle) {
+            const float radius =
+                glm::length(TransformVector(toWorld, {particle.size * particle.unit / 2, 0, 0}));
+            const std::optional<RaycastHit> hit =
+                Physics::Sweep(TransformPoint(toWorld, particle.previousPosition),
+                               TransformPoint(toWorld, particle.position), radius, *collidesWith);
+            if (hit) struck.push_back(hit->object);
+            return hit.has_value();
+        });
+    }
+    // Listeners are told only now, as they may stop this system or hide its object.
+    for (const Handle<Object>& object : struck) {
+        if (!object) continue;
+        object->Notify<ParticleListener>(
+            [this](ParticleListener& listener) { listener.OnParticleCollision(*this); });
+    }
+}
 
 Mat4 ParticleSystem::EffectMatrix() const {
     return Owner().WorldMatrix() * PoseMatrix(Vec3(0), {1, 0, 0, 0}, Vec3(scale));

@@ -18,6 +18,8 @@ struct Strip {
     std::string name;
     /// Stages the subject at its very beginning, and answers with the seconds worth showing.
     std::function<float()> start;
+    /// More than one for something that plays differently each time.
+    int rehearsals = 1;
 };
 
 std::string ShortName(const std::string& address) {
@@ -59,7 +61,8 @@ Strip StateStrip(PreviewStudio& studio, const Asset<AnimatorGraph>& graph, const
 }
 
 Strip EffectStrip(PreviewStudio& studio, const std::string& address) {
-    return {ShortName(address), [&studio, address] {
+    return {ShortName(address),
+            [&studio, address] {
                 studio.ClearStage();
                 auto& particles = Object::Create("Effect").Add<ParticleSystem>();
                 particles.effect = Asset<Effect>(address);
@@ -67,7 +70,8 @@ Strip EffectStrip(PreviewStudio& studio, const std::string& address) {
                 const Effect& effect = *particles.effect;
                 constexpr float livelyPart = 0.75f;
                 return effect.duration + livelyPart * effect.LongestLife();
-            }};
+            },
+            4};
 }
 
 std::vector<Strip> StripsOf(PreviewStudio& studio, const PreviewSubject& subject) {
@@ -106,8 +110,10 @@ void PlayThrough(PreviewStudio& studio, const Strip& strip, const std::function<
 /// A rehearsal finds all the room that the movement needs, so that the camera can stand still.
 void ShootStrip(PreviewStudio& studio, const Strip& strip) {
     Silhouette whole;
-    PlayThrough(studio, strip,
-                [&](float) { std::ranges::copy(studio.Measure().points, std::back_inserter(whole.points)); });
+    const auto measure = [&](float) {
+        std::ranges::copy(studio.Measure().points, std::back_inserter(whole.points));
+    };
+    for (int rehearsal = 0; rehearsal < strip.rehearsals; ++rehearsal) PlayThrough(studio, strip, measure);
     for (const std::string& view : studio.Options("view", "0:8")) {
         PlayThrough(studio, strip, [&](float time) {
             const std::string label = fmt::format("{}\n{:.2f} s", strip.name, time);

@@ -116,6 +116,11 @@ TEST_F(AnimatorTest, ClipsMirrorScaleSwitchAndFade) {
                   std::abs(Bone("armR").LocalEulerAngles().z - 320),
               0.01f);
     EXPECT_EQ(Notes().color, (Color{1, 0, 0, 0}));
+
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_TRUE(Bone("head").IsActive());
+    EXPECT_EQ(Notes().color.a, 1);
 }
 
 TEST_F(AnimatorTest, EventsFireOnceInEveryPassOfALoop) {
@@ -192,6 +197,11 @@ TEST_F(AnimatorTest, ANegativeSpeedPlaysFromTheEndAndSwitchingOffFreezes) {
     animator->SetEnabled(true);
     StepFrames(30);
     EXPECT_NEAR(HeadHeight(), 12, 0.01);
+
+    animator->SetEnabled(false);
+    root->SetActive(false);
+    StepFrames(1);
+    EXPECT_EQ(HeadHeight(), 10);
 }
 
 TEST_F(AnimatorTest, LayersReplaceOrAddByWeightWithinTheirMask) {
