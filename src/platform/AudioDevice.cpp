@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/MutedErrorStream.h"
+
 namespace platform {
 
 namespace {
@@ -19,6 +21,7 @@ void FillBuffer(void* feed, Uint8* bytes, int byteCount) {
 }  // namespace
 
 AudioDevice::AudioDevice(int sampleRate, Feed source) : feed(std::move(source)) {
+    const MutedErrorStream muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
 
     SDL_AudioSpec format{};

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <malloc.h>
 
+#include "platform/MutedErrorStream.h"
 #include "platform/StartError.h"
 
 namespace platform {
@@ -34,6 +35,7 @@ GlWindow::GlWindow(int width, int height, unsigned flags)
 }
 
 Video::Video() {
+    const MutedErrorStream muted;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartError(noDisplayMessage);
 }

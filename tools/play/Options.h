@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+namespace play {
+
+/// The command line of pibbo-play.
+struct Options {
+    std::filesystem::path script;
+    std::filesystem::path shotFolder;
+    /// How long one frame or step may take, in real time, before the game counts as hung.
+    std::chrono::seconds watchdog{120};
+    /// Print each step and everything the game logs.
+    bool verbose = false;
+};
+
+}  // namespace play
