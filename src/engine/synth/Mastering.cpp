@@ -23,7 +23,7 @@ float WantedLoudness(AudioKind kind) {
     switch (kind) {
         case AudioKind::OneOff: return -16;
         case AudioKind::Loop: return -23;
-        case AudioKind::Music: return -20;
+        case AudioKind::Music: return -22;
     }
     return 0;
 }
