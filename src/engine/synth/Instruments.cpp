@@ -29,7 +29,6 @@ constexpr auto instruments = std::to_array<Instrument>({
     {"pizzicato", 45, 0.3f},
     {"harp", 46, 0.7f},
     {"strings", 48},
-    {"oohs", 53},
     {"trumpet", 56},
     {"tuba", 58},
     {"horn", 60},
