@@ -18,7 +18,7 @@ constexpr const char* fontPath = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr int channel = 0;
 // A gentle touch: harder notes are brighter.
 constexpr int velocity = 88;
-constexpr float longestReleaseSeconds = 1.5f;
+constexpr float longestReleaseSeconds = 1;
 // Whole blocks of the synthesiser leave nothing of one note in its buffers for the next.
 constexpr int blockFrames = 256;
 
@@ -48,7 +48,11 @@ public:
         fluid_synth_noteon(synth.get(), channel, key, velocity);
         RenderWhileSounding(note, seconds);
         fluid_synth_noteoff(synth.get(), channel, key);
+        const std::size_t held = note.size();
         RenderWhileSounding(note, longestReleaseSeconds);
+        // Damps what would ring on into the next chord.
+        note.resize(held + Frames(longestReleaseSeconds));
+        FadeEdges(note, 0, longestReleaseSeconds);
 
         Signal discarded;
         fluid_synth_all_sounds_off(synth.get(), channel);

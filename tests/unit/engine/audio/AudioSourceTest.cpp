@@ -28,7 +28,8 @@ constexpr float amplitude = 0.4f;
 
 float AmplitudeAt(const Signal& signal, float hertz) {
     std::complex<float> sum;
-    for (std::size_t i = 0; i < signal.size(); ++i) sum += signal[i] * std::polar(1.0f, fullTurn * hertz * Duration(i));
+    for (std::size_t i = 0; i < signal.size(); ++i)
+        sum += signal[i] * std::polar(1.0f, fullTurn * hertz * Duration(i));
     return 2 * std::abs(sum) / static_cast<float>(signal.size());
 }
 
@@ -50,7 +51,8 @@ protected:
 
     void AddTone(const std::string& kind, const std::string& name, float hertz) {
         Signal tone(Frames(clipSeconds));
-        for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = amplitude * std::sin(fullTurn * hertz * Duration(i));
+        for (std::size_t i = 0; i < tone.size(); ++i)
+            tone[i] = amplitude * std::sin(fullTurn * hertz * Duration(i));
         content.AddFile(name + "." + kind + ".yaml", "{}");
         std::ofstream(content.BakedPath(kind, name), std::ios::binary) << EncodeVorbis({tone});
     }
@@ -133,12 +135,14 @@ protected:
         std::vector<Vec2> frames(Frames(seconds));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (RecordedFrames() < first + frames.size()) {
-            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the device has stopped");
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error("the device has stopped");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         std::ifstream file(recording, std::ios::binary);
         file.seekg(static_cast<std::streamoff>(first * sizeof(Vec2)));
-        file.read(reinterpret_cast<char*>(frames.data()), static_cast<std::streamsize>(frames.size() * sizeof(Vec2)));
+        file.read(reinterpret_cast<char*>(frames.data()),
+                  static_cast<std::streamsize>(frames.size() * sizeof(Vec2)));
         Signal left;
         for (const Vec2& frame : frames) left.push_back(frame.x);
         return left;
@@ -155,7 +159,8 @@ TEST_F(LoudspeakerTest, AOneOffIsHeardOnceAtItsVolume) {
     const Signal heard = Recorded(0, Duration(RecordedFrames()) + 3 * clipSeconds);
 
     const auto isLoud = [](float sample) { return std::abs(sample) > 0.05f; };
-    const Signal tone(std::ranges::find_if(heard, isLoud), std::find_if(heard.rbegin(), heard.rend(), isLoud).base());
+    const Signal tone(std::ranges::find_if(heard, isLoud),
+                      std::find_if(heard.rbegin(), heard.rend(), isLoud).base());
     EXPECT_NEAR(Duration(tone.size()), clipSeconds, 0.005f);
     EXPECT_NEAR(AmplitudeAt(tone, lowHertz), amplitude / 2, 0.01f);
 }
@@ -192,4 +197,4 @@ TEST_F(LoudspeakerTest, MutingPausingAndStoppingAreSilent) {
     EXPECT_EQ(Peak(Listen()), 0);
 }
 
-} // namespace
+}  // namespace

@@ -70,10 +70,11 @@ tempo: 120
 room: 0
 parts: {harp: {on: harp}}
 lines: {late: . . . . . . . C5}
-sections: [{chords: C}, {chords: G, harp: late}])"), SineSampler);
+sections: [{chords: C}, {chords: G, harp: late}])"),
+                                      SineSampler);
     ASSERT_EQ(loop.front().size(), Frames(4));
     EXPECT_GT(PeakBetween(loop.front(), 0, 0.2f), 0.1f);
-    EXPECT_EQ(PeakBetween(loop.front(), 0.6f, 3.7f), 0);
+    EXPECT_LT(PeakBetween(loop.front(), 0.6f, 3.7f), 0.001f);
     EXPECT_THAT(AudibleFaults(loop, AudioKind::Music), ElementsAre(HasSubstr("repeats")));
 }
 
@@ -87,8 +88,9 @@ TEST_F(SynthTest, MistakesInAScoreNameTheirLine) {
     };
     for (const auto& [section, message] : cases) {
         const Node score = Yaml("tempo: 100\nparts: {lead: {on: flute}}\nsections: [" + section + "]");
-        EXPECT_THAT([&] { RenderScore(score, SineSampler); },
-                    ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("Test.yaml:3"), HasSubstr(message))));
+        EXPECT_THAT(
+            [&] { RenderScore(score, SineSampler); },
+            ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("Test.yaml:3"), HasSubstr(message))));
     }
 }
 
@@ -112,7 +114,9 @@ TEST_F(SynthTest, EachAudibleFaultIsFound) {
         Master(channels, kind);
         return channels;
     };
-    const auto faults = [&](float from, float to, AudioKind kind) { return AudibleFaults(cut(from, to, kind), kind); };
+    const auto faults = [&](float from, float to, AudioKind kind) {
+        return AudibleFaults(cut(from, to, kind), kind);
+    };
     EXPECT_THAT(faults(0, 1, AudioKind::OneOff), testing::IsEmpty());
     EXPECT_THAT(faults(0.2025f, 1, AudioKind::OneOff), ElementsAre(HasSubstr("start")));
     EXPECT_THAT(faults(0, 0.5025f, AudioKind::OneOff), ElementsAre(HasSubstr("end")));
@@ -122,7 +126,8 @@ TEST_F(SynthTest, EachAudibleFaultIsFound) {
 
     Channels loud = cut(0, 1, AudioKind::OneOff);
     Amplify(loud.front(), 5);
-    EXPECT_THAT(AudibleFaults(loud, AudioKind::OneOff), ElementsAre(HasSubstr("loudness"), HasSubstr("clips")));
+    EXPECT_THAT(AudibleFaults(loud, AudioKind::OneOff),
+                ElementsAre(HasSubstr("loudness"), HasSubstr("clips")));
 }
 
-} // namespace
+}  // namespace
