@@ -70,6 +70,7 @@ Bitmap Cropped(const Bitmap& picture, const Rect& logical) {
 PreviewStudio::PreviewStudio(PreviewRequest previewRequest) : request(std::move(previewRequest)) {}
 
 std::string PreviewStudio::Option(std::string_view name, std::string_view fallback) const {
+    optionsRead.emplace(name);
     const auto found = request.options.find(name);
     return found == request.options.end() ? std::string(fallback) : found->second;
 }
@@ -236,6 +237,9 @@ void PreviewStudio::ShootScreen(const std::string& label) {
 void PreviewStudio::Save() const {
     sheet.Compose(RoundToInt(Number("columns", static_cast<float>(defaultColumns))))
         .SavePng(request.outputPath);
+    for (const auto& [name, value] : request.options) {
+        if (!optionsRead.contains(name)) Log::Warning("--{} means nothing for this preview.", name);
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,7 @@ public:
     /// Whether the stage has a camera or a canvas of its own.
     bool HasScreen() const;
 
+    /// Also warns of each option that nothing has read.
     void Save() const;
 
     /// The side of a framed picture when no `--size` is given.
@@ -65,6 +67,7 @@ private:
     Color ColorOption(std::string_view name, Color fallback) const;
 
     PreviewRequest request;
+    mutable std::set<std::string, std::less<>> optionsRead;
     World world;
     platform::OffscreenContext context;
     Renderer renderer;
