@@ -15,6 +15,8 @@ struct View {
 };
 
 /// What pibbo-bench measures when it is not told what to. Give each of the game's views a line.
-inline const std::vector<View> standardViews{};
+inline const std::vector<View> standardViews{
+    {.name = "Dialog", .templates = {"ui/DialogExample"}},
+};
 
 }  // namespace bench

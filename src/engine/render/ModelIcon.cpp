@@ -1,6 +1,7 @@
 #include "engine/render/ModelIcon.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/model/MeshData.h"
@@ -20,8 +21,24 @@ void ModelIcon::Describe(Schema<ModelIcon>& schema) {
     schema.Field("turn", &ModelIcon::turn);
 }
 
+// Without the shadow that the model may throw on the floor, which reaches far beyond it.
+const Bounds& ModelIcon::BodyBounds() const {
+    const MeshData& mesh = *Model();
+    if (std::exchange(measuredModel, &mesh) == &mesh) return bodyBounds;
+
+    std::optional<Bounds> body;
+    for (const MeshVertex& vertex : mesh.vertices) {
+        const bool isFaintFilm = vertex.color[3] < 128 && vertex.gloss == 0;
+        if (isFaintFilm) continue;
+        if (!body) body = Bounds{vertex.position, vertex.position};
+        body->Include(vertex.position);
+    }
+    bodyBounds = body.value_or(Bounds{mesh.boundsMin, mesh.boundsMax});
+    return bodyBounds;
+}
+
 Mat4 ModelIcon::ModelMatrix() const {
-    const Bounds bounds{Model()->boundsMin, Model()->boundsMax};
+    const Bounds& bounds = BodyBounds();
     const Vec3 sides = bounds.Size();
     const float longestSide = std::max({sides.x, sides.y, sides.z});
     const float scale = longestSide > 0 ? size / longestSide : 0;

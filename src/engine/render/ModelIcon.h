@@ -19,6 +19,10 @@ public:
 private:
     Mat4 ModelMatrix() const override;
     bool UsesBones() const override { return false; }
+    const Bounds& BodyBounds() const;
+
+    mutable const MeshData* measuredModel = nullptr;
+    mutable Bounds bodyBounds;
 };
 
 }  // namespace engine

@@ -43,8 +43,8 @@ Bounds BoxRound(const std::vector<Vec3>& points) {
 }  // namespace
 
 ViewAngle ViewAngle::Parse(std::string_view text) {
-    const ViewAngle named[] = {{"front", 0, 6}, {"quarter", 32, 20}, {"side", 90, 6}, {"back", 200, 15},
-                               {"top", 0, 90},  {"below", 20, -35},  {"flat", 180, 0}};
+    const ViewAngle named[] = {{"front", 0, 6}, {"quarter", -30, 20}, {"side", 90, 6}, {"back", 200, 15},
+                               {"top", 0, 90},  {"below", 20, -35},   {"flat", 180, 0}};
     for (const ViewAngle& angle : named) {
         if (angle.name == text) return angle;
     }
