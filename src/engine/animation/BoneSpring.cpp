@@ -16,6 +16,7 @@ constexpr float longestStride = 3;
 }  // namespace
 
 void BoneSpring::Describe(Schema<BoneSpring>& schema) {
+    schema.Field("bone", &BoneSpring::bone);
     schema.Field("tip", &BoneSpring::tip);
     schema.Field("frequency", &BoneSpring::frequency);
     schema.Field("damping", &BoneSpring::damping);
@@ -23,11 +24,11 @@ void BoneSpring::Describe(Schema<BoneSpring>& schema) {
 }
 
 void BoneSpring::OnLateUpdate() {
-    const Object& bone = Owner();
-    const Vec3 end = tip ? *tip : bone.Child(0).LocalPosition();
-    const Vec3 goal = bone.LocalToWorld(end);
-    Follow(goal, glm::distance(goal, bone.Position()), AnimationSeconds(bone, false));
-    Bend(Normalized(end), Normalized(bone.WorldToLocal(trailingTip)));
+    const Object& limb = Bone();
+    const Vec3 end = tip ? *tip : limb.Child(0).LocalPosition();
+    const Vec3 goal = limb.LocalToWorld(end);
+    Follow(goal, glm::distance(goal, limb.Position()), AnimationSeconds(limb, false));
+    Bend(Normalized(end), Normalized(limb.WorldToLocal(trailingTip)));
 }
 
 void BoneSpring::OnDisable() {
@@ -52,12 +53,12 @@ void BoneSpring::Bend(Vec3 from, Vec3 toward) {
     const Vec3 axis = glm::cross(from, toward);
     if (Normalized(axis) == Vec3(0)) return;
     const float angle = Degrees(std::atan2(glm::length(axis), glm::dot(from, toward)));
-    unbentRotation = Owner().LocalRotation();
-    Owner().SetLocalRotation(*unbentRotation * AngleAxis(std::min(angle, maxAngle), Normalized(axis)));
+    unbentRotation = Bone().LocalRotation();
+    Bone().SetLocalRotation(*unbentRotation * AngleAxis(std::min(angle, maxAngle), Normalized(axis)));
 }
 
 void BoneSpring::Unbend() {
-    if (unbentRotation) Owner().SetLocalRotation(*unbentRotation);
+    if (unbentRotation) Bone().SetLocalRotation(*unbentRotation);
     unbentRotation.reset();
 }
 

@@ -12,6 +12,8 @@ class BoneSpring : public Component {
 public:
     static void Describe(Schema<BoneSpring>& schema);
 
+    /// Without one, the spring's own object.
+    Handle<Object> bone;
     /// The end of the bone in its own space. Without one, where its first child is.
     std::optional<Vec3> tip;
     /// Swings a second.
@@ -26,6 +28,7 @@ private:
     void OnLateUpdate() override;
     void OnDisable() override;
 
+    Object& Bone() const { return bone ? *bone : Owner(); }
     void Follow(Vec3 goal, float length, float seconds);
     void Bend(Vec3 from, Vec3 toward);
     void Unbend();

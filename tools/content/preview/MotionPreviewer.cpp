@@ -110,17 +110,18 @@ void PlayThrough(PreviewStudio& studio, const Strip& strip, const std::function<
 /// A rehearsal finds all the room that the movement needs, so that the camera can stand still.
 void ShootStrip(PreviewStudio& studio, const Strip& strip) {
     Silhouette whole;
+    Silhouette widget;
     const auto measure = [&](float) {
         std::ranges::copy(studio.Measure().points, std::back_inserter(whole.points));
+        PreviewStudio::MeasureScreen(widget);
     };
     for (int rehearsal = 0; rehearsal < strip.rehearsals; ++rehearsal) PlayThrough(studio, strip, measure);
     for (const std::string& view : studio.Options("view", "0:8")) {
         PlayThrough(studio, strip, [&](float time) {
-            const std::string label = fmt::format("{}\n{:.2f} s", strip.name, time);
             if (studio.HasScreen() && studio.Option("view").empty()) {
-                studio.ShootScreen(label);
+                studio.ShootScreen(fmt::format("{} at {:.2f} s", strip.name, time), widget);
             } else {
-                studio.Shoot(whole, ViewAngle::Parse(view), label);
+                studio.Shoot(whole, ViewAngle::Parse(view), fmt::format("{}\n{:.2f} s", strip.name, time));
             }
         });
     }

@@ -41,12 +41,9 @@ Object& AddCanvas() {
 }
 
 /// The part of the screen that the overlays cover, with a margin.
-Rect CoveredByOverlays() {
+Rect CoveredByOverlays(Silhouette covered) {
     constexpr float margin = 30;
-    Silhouette covered;
-    for (const RenderPass& pass : RecordFrame()) {
-        if (pass.isOverlay) covered.AddPass(pass);
-    }
+    PreviewStudio::MeasureScreen(covered);
     const Rect screen{{0, 0}, Screen::Size()};
     const Bounds box = covered.Box();
     const Rect part = screen.Intersection({Vec2(box.min) - margin, Vec2(box.max) + margin});
@@ -209,7 +206,13 @@ void PreviewStudio::Shoot(const Silhouette& silhouette, const ViewAngle& angle, 
     Screen::SetShape(screen.x, screen.y);
 }
 
-void PreviewStudio::ShootScreen(const std::string& label) {
+void PreviewStudio::MeasureScreen(Silhouette& widget) {
+    for (const RenderPass& pass : RecordFrame()) {
+        if (pass.isOverlay) widget.AddPass(pass);
+    }
+}
+
+void PreviewStudio::ShootScreen(const std::string& label, Silhouette widget) {
     if (const std::string name = Option("camera"); !name.empty()) {
         Object& eye = Named(name);
         for (Handle<Object> object = eye; object; object = object->Parent()) object->SetActive(true);
@@ -221,7 +224,7 @@ void PreviewStudio::ShootScreen(const std::string& label) {
     Camera& backdrop = AddCamera(-inFrontOfAll);
     Measure().Aim(backdrop, ViewAngle::Parse("front"), 1);
 
-    const Rect part = hasCamera ? Rect{{0, 0}, Screen::Size()} : CoveredByOverlays();
+    const Rect part = hasCamera ? Rect{{0, 0}, Screen::Size()} : CoveredByOverlays(std::move(widget));
     const float scale = std::min({1.0f, 1.25f * static_cast<float>(defaultSize) / part.Width(),
                                   2.0f * static_cast<float>(defaultSize) / part.Height()});
     const glm::ivec2 size = Size("size", glm::round(Screen::Size() * scale));

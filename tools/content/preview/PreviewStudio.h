@@ -46,7 +46,10 @@ public:
     /// Takes a picture framed round `silhouette`. Pass the same one again to keep the camera still.
     void Shoot(const Silhouette& silhouette, const ViewAngle& angle, const std::string& label);
     /// Takes a picture of the screen as a player would see it, cut down to a lone widget.
-    void ShootScreen(const std::string& label);
+    /// Given a `widget` that MeasureScreen has filled over time, the picture stays the same size.
+    void ShootScreen(const std::string& label, Silhouette widget = {});
+    /// Adds all that the overlays draw now.
+    static void MeasureScreen(Silhouette& widget);
     /// Whether the stage has a camera or a canvas of its own.
     bool HasScreen() const;
 

@@ -249,7 +249,8 @@ TEST_F(AnimatorTest, MistakesAreNamed) {
 TEST_F(AnimatorTest, ASpringTrailsBehindAndSettlesOnTheClipsPose) {
     Object& body = Build(R"(
 Animator: {clip: {keys: {0: {ear: [20, 0, 0]}}}}
-children: {ear: {BoneSpring: {tip: [0, 0.02, 0]}}}
+BoneSpring: {bone: ear, tip: [0, 0.02, 0]}
+children: {ear: }
 )");
     const Object& ear = body.Child(0);
     StepFrames(2);
