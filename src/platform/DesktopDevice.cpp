@@ -72,6 +72,10 @@ void DesktopDevice::CopyToClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
+void DesktopDevice::ShowNotification(const std::string& title, const std::string& body) {
+    ShowDesktopNotice(title, body);
+}
+
 bool DesktopDevice::Launch(const std::string& url) {
     return StartProgram({"xdg-open", url});
 }

@@ -20,10 +20,12 @@ public:
     bool IsNetworkReachable() const override;
     void HttpGet(const std::string& url, HttpCallback onDone) override { http.Get(url, std::move(onDone)); }
     void CopyToClipboard(const std::string& text) override;
+    void ShowNotification(const std::string& title, const std::string& body) override;
     void Update() override { http.Deliver(); }
 
 private:
     bool Launch(const std::string& url) override;
+    bool KeepsServicesInLockstep() const override { return false; }
 
     std::filesystem::path folder;
     PreferenceStore preferences;

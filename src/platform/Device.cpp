@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/SimulatedDevice.h"
+#include "platform/services/LocalServices.h"
 
 namespace platform {
 namespace {
@@ -48,6 +49,17 @@ Device::~Device() {
 std::string Device::LanguageCode() const {
     const std::string locale = Locale();
     return locale.substr(0, locale.find_first_of("_-.@"));
+}
+
+LocalServices& Device::Services() {
+    if (!services) services = std::make_unique<LocalServices>(DataFolder(), KeepsServicesInLockstep());
+    return *services;
+}
+
+void Device::UpdateServices(float seconds, bool outOfSight) {
+    if (!services) return;
+    services->notifications.DeliverDue(outOfSight);
+    if (!outOfSight) services->Update(seconds);
 }
 
 bool Device::OpenLink(const std::string& url) {

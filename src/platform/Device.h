@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 
 namespace platform {
 
+class LocalServices;
 class PreferenceStore;
 
 /// Everything the game asks of the machine it runs on. The device made last is the current one for as long as
@@ -46,6 +48,13 @@ public:
     bool OpenLink(const std::string& url);
     bool OpenMail(std::string_view address, std::string_view subject);
     virtual void CopyToClipboard(const std::string& text) = 0;
+    /// Outside the game's window.
+    virtual void ShowNotification(const std::string& title, const std::string& body) = 0;
+
+    /// The stand-ins for the outside services, which start when they are first asked for.
+    LocalServices& Services();
+    /// Called before each frame, and with `outOfSight` in place of frames while the game is minimised.
+    void UpdateServices(float seconds, bool outOfSight);
 
     /// Asks for the game to end properly after this frame.
     void RequestQuit() { quitRequested = true; }
@@ -58,8 +67,11 @@ protected:
     Device();
 
     virtual bool Launch(const std::string& url) = 0;
+    /// Whether each frame waits for the services' thread, so that runs repeat exactly.
+    virtual bool KeepsServicesInLockstep() const = 0;
 
 private:
+    std::unique_ptr<LocalServices> services;
     bool quitRequested = false;
 };
 

@@ -30,6 +30,9 @@ public:
     bool IsNetworkReachable() const override { return networkReachable; }
     void HttpGet(const std::string& url, HttpCallback onDone) override;
     void CopyToClipboard(const std::string& text) override { clipboard = text; }
+    void ShowNotification(const std::string& title, const std::string& body) override {
+        shownNotifications.push_back(title + ": " + body);
+    }
     void Update() override;
 
     TimePoint now = defaultTime;
@@ -41,10 +44,12 @@ public:
 
     std::vector<std::string> requestedUrls;
     std::vector<std::string> openedLinks;
+    std::vector<std::string> shownNotifications;
     std::string clipboard;
 
 private:
     bool Launch(const std::string& url) override;
+    bool KeepsServicesInLockstep() const override { return true; }
 
     PreferenceStore preferences;
     std::filesystem::path folder;

@@ -29,6 +29,7 @@ void SaveToDisk() {
 
 void Application::Step() {
     Guard([] { platform::Device::Current().Update(); });
+    Guard([] { platform::Device::Current().UpdateServices(Time::frameSeconds, false); });
     InputFeed::BeginFrame();
     World::Current().Step();
     Preferences().Commit();
@@ -57,7 +58,7 @@ bool Application::IsPausedBy(PauseReason reason) {
 
 void Application::Idle(double seconds) {
     World::Current().PassRealTime(seconds);
-    idleEvent.Raise();
+    platform::Device::Current().UpdateServices(static_cast<float>(seconds), true);
     Preferences().Commit();
 }
 

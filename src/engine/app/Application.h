@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Channel.h"
-
 namespace engine {
 
 /// Why the application is paused. It plays again when no reason is left.
@@ -15,9 +13,6 @@ enum class PauseReason {
 /// Joins the current world to the current device. A window or a play script decides when frames happen.
 class Application {
 public:
-    /// Raised a few times a second in place of frames while the game is minimised.
-    static inline Channel<> idleEvent;
-
     /// One whole frame: the device's answers, input, the world's step, and the commit of what it saved.
     static void Step();
 

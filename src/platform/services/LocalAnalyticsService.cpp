@@ -1,0 +1,33 @@
+#include "platform/services/LocalAnalyticsService.h"
+
+#include <utility>
+
+namespace platform {
+
+void LocalAnalyticsService::CheckDependencies(std::function<void(const std::string&)> onDone) {
+    line.Record({"check", {}});
+    line.Answer([onDone = std::move(onDone)](bool succeeded) { onDone(succeeded ? "" : "Unavailable"); });
+}
+
+void LocalAnalyticsService::LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) {
+    ServiceLine::Request request{name, {}};
+    for (const EventParameter& parameter : parameters)
+        request.fields[parameter.key] = parameter.ValueAsText();
+    line.Record(std::move(request));
+    line.Tell([this, name, parameters] { file.Append(name, parameters); });
+}
+
+void LocalAttributionService::Start(const std::string& /*developerKey*/) {
+    line.Record({"start", {}});
+}
+
+void LocalAttributionService::SendEvent(const std::string& name,
+                                        const std::map<std::string, std::string>& values) {
+    line.Record({name, values});
+    std::vector<EventParameter> parameters;
+    parameters.reserve(values.size());
+    for (const auto& [key, value] : values) parameters.push_back({key, value});
+    line.Tell([this, name, parameters] { file.Append(name, parameters); });
+}
+
+}  // namespace platform
