@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Screen.h"
 #include "platform/Device.h"

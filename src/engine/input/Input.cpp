@@ -124,6 +124,12 @@ bool Input::KeyWentUp(Key key) {
     return !KeyIsHeld(key) && WasHeld(key);
 }
 
+bool Input::TakeKeyPress(Key key) {
+    if (!KeyWentDown(key)) return false;
+    State().keysBefore.set(static_cast<std::size_t>(key));
+    return true;
+}
+
 glm::vec3 Input::Acceleration() {
     return State().acceleration;
 }

@@ -42,6 +42,8 @@ public:
     static bool KeyWentDown(Key key);
     static bool KeyIsHeld(Key key);
     static bool KeyWentUp(Key key);
+    /// As KeyWentDown, but hides the press from whoever asks later in this frame.
+    static bool TakeKeyPress(Key key);
 
     /// In g; zero on a device without an accelerometer.
     static glm::vec3 Acceleration();

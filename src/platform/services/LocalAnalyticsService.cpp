@@ -13,7 +13,7 @@ void LocalAnalyticsService::LogEvent(const std::string& name, const std::vector<
     ServiceLine::Request request{name, {}};
     for (const EventParameter& parameter : parameters)
         request.fields[parameter.key] = parameter.ValueAsText();
-    line.Record(std::move(request));
+    line.Record(request);
     line.Tell([this, name, parameters] { file.Append(name, parameters); });
 }
 

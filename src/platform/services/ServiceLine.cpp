@@ -24,19 +24,14 @@ void ServiceLine::Tell(std::function<void()> notice) {
     letters.push_back({0, std::move(notice)});
 }
 
-void ServiceLine::StartRecording() {
+void ServiceLine::SetRecorder(std::function<void(const Request&)> newRecorder) {
     const std::lock_guard lock(mutex);
-    recording = true;
+    recorder = std::move(newRecorder);
 }
 
-void ServiceLine::Record(Request request) {
+void ServiceLine::Record(const Request& request) const {
     const std::lock_guard lock(mutex);
-    if (recording) requests.push_back(std::move(request));
-}
-
-std::vector<ServiceLine::Request> ServiceLine::Recorded() const {
-    const std::lock_guard lock(mutex);
-    return requests;
+    if (recorder) recorder(request);
 }
 
 void ServiceLine::Update(float seconds) {

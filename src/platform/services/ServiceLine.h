@@ -31,10 +31,9 @@ public:
     /// Delivers whatever the manner.
     void Tell(std::function<void()> notice);
 
-    /// Requests are remembered only from now on, so that the game itself keeps none.
-    void StartRecording();
-    void Record(Request request);
-    std::vector<Request> Recorded() const;
+    /// The recorder hears each request, one at a time, on the thread that made it.
+    void SetRecorder(std::function<void(const Request&)> newRecorder);
+    void Record(const Request& request) const;
 
     /// Sends off what has fallen due. Main thread only.
     void Update(float seconds);
@@ -50,8 +49,7 @@ private:
     Manner manner = Manner::Prompt;
     float lateness = 0;
     std::vector<Letter> letters;
-    bool recording = false;
-    std::vector<Request> requests;
+    std::function<void(const Request&)> recorder;
 };
 
 }  // namespace platform
