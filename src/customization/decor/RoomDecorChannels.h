@@ -22,6 +22,11 @@ struct RoomDecorChannels {
 
     /// True while rooms are decorated by whole themes, false while part by part.
     static inline bool bundle_enabled = true;
+
+    /// Puts what the player has chosen in place, in whichever mode holds.
+    static void ApplySavedDecor(RoomReferenceID room) {
+        (bundle_enabled ? activateRoomCollectionEvent : activateRoomDecorationEvent).Raise(room);
+    }
 };
 
 }  // namespace customization
