@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/PercentEncoding.h"
 #include "platform/SimulatedDevice.h"
 #include "platform/services/LocalServices.h"
 
@@ -15,19 +16,6 @@ namespace {
 std::vector<Device*>& LivingDevices() {
     static std::vector<Device*> devices;
     return devices;
-}
-
-std::string PercentEncode(std::string_view text) {
-    constexpr std::string_view plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~@";
-    std::string encoded;
-    for (const char letter : text) {
-        if (plain.find(letter) != std::string_view::npos) {
-            encoded += letter;
-        } else {
-            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
-        }
-    }
-    return encoded;
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace platform {
 class LocalServices;
 class PreferenceStore;
 
+/// A phone's home screen and pages of its settings.
+enum class SystemScreen { Home, Wifi, Microphone, Camera, Storage, Ads };
+
 /// Everything the game asks of the machine it runs on. The device made last is the current one for as long as
 /// it lives: DesktopDevice in the game, SimulatedDevice in play scripts and tests.
 class Device {
@@ -55,6 +58,13 @@ public:
     LocalServices& Services();
     /// Called before each frame, and with `outOfSight` in place of frames while the game is minimised.
     void UpdateServices(float seconds, bool outOfSight);
+
+    /// What only a phone can answer. Elsewhere there are no apps, no volume, no such screens and no toasts.
+    virtual bool IsAppInstalled(std::string_view /*package*/) const { return false; }
+    virtual int VolumeLevel() const { return 0; }
+    virtual int ApiLevel() const { return 0; }
+    virtual void OpenSystemScreen(SystemScreen /*screen*/) {}
+    virtual void ShowToast(std::string_view /*message*/) {}
 
     /// Asks for the game to end properly after this frame.
     void RequestQuit() { quitRequested = true; }

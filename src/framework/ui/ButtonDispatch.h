@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/ui/ButtonController.h"
+
+namespace framework {
+
+/// Carries out the action of a pressed button: the one place that knows which feature answers which button.
+void DispatchButtonAction(ButtonController::ButtonActions action, Object& button);
+
+}  // namespace framework

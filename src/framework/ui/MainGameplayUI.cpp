@@ -1,0 +1,165 @@
+#include "framework/ui/MainGameplayUI.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/ComponentRegistration.h"
+#include "framework/core/Constants.h"
+#include "framework/core/PlayerPrefs.h"
+#include "framework/core/SavedKeys.h"
+#include "progression/EconomyChannels.h"
+#include "timetravel/timemachine/CandyAndTimeMachineChannels.h"
+
+namespace framework {
+namespace {
+
+using timetravel::CandyAndTimeMachineChannels;
+
+const ComponentRegistration<MainGameplayUI> registration;
+
+constexpr std::string_view bedroomPointerKey = "BedroomButtonTutorial";
+constexpr std::string_view decorPointerKey = "DecorButtonTutorial";
+constexpr std::string_view done = "done";
+constexpr int bedroomPointerId = 14;
+constexpr int decorPointerId = 18;
+
+constexpr float currentRoomLift = 25;
+
+constexpr int showerRewardCoins = 5;
+constexpr float secondsBetweenCoins = 0.1f;
+constexpr float coinFlightSeconds = 1;
+
+void ShowPointer(Animator& pointer, int pointerId, std::string_view key) {
+    pointer.Owner().SetActive(true);
+    pointer.SetInt("PointerID", pointerId);
+    PlayerPrefs::SetString(key, done);
+}
+
+}  // namespace
+
+void MainGameplayUI::MainButtonGraphic::Describe(Schema<MainButtonGraphic>& schema) {
+    schema.Required("referenceId", &MainButtonGraphic::referenceId);
+    schema.Field("activeEffect", &MainButtonGraphic::activeEffect);
+}
+
+void MainGameplayUI::Describe(Schema<MainGameplayUI>& schema) {
+    schema.Required("kitchenHolder", &MainGameplayUI::kitchenHolder);
+    schema.Required("bathtubHolder", &MainGameplayUI::bathtubHolder);
+    schema.Required("settingButton", &MainGameplayUI::settingButton);
+    schema.Required("closeButton", &MainGameplayUI::closeButton);
+    schema.Required("decorButton", &MainGameplayUI::decorButton);
+    schema.Required("miniGamesButton", &MainGameplayUI::miniGamesButton);
+    schema.Required("lightSwitchButton", &MainGameplayUI::lightSwitchButton);
+    schema.Field("coins", &MainGameplayUI::coins);
+    schema.Required("coinsTarget", &MainGameplayUI::coinsTarget);
+    schema.Required("bedroomButtonPointer", &MainGameplayUI::bedroomButtonPointer);
+    schema.Required("decorHandPointer", &MainGameplayUI::decorHandPointer);
+    schema.Field("mainButtonGraphics", &MainGameplayUI::mainButtonGraphics);
+}
+
+void MainGameplayUI::OnWake() {
+    for (const Handle<Object>& coin : coins) coinHomes.push_back(coin->LocalPosition());
+}
+
+void MainGameplayUI::OnEnable() {
+    activateMainGameplayUIEvent.Add(this, &MainGameplayUI::ActivateUIHolder);
+    setMainUIButtonStateEvent.Add(this, &MainGameplayUI::SetUIButtonState);
+    setFeatureUIEvent.Add(this, &MainGameplayUI::SetMainUIHolderForFeature);
+    rewardUserWithCoinsEvent.Add(this, &MainGameplayUI::RewardUserWithCoins);
+    disableAllHandPointersEvent.Add(this, &MainGameplayUI::DisableAllHandpointers);
+
+    if (PlayerPrefs::HasKey(decorPointerKey)) {
+        decorHandPointer->Owner().SetActive(false);
+        Constants::tutorial_secondTimeMainRoom = false;
+    }
+    if (Constants::tutorial_secondTimeMainRoom) Start(ShowSugestivePointer());
+}
+
+void MainGameplayUI::OnDisable() {
+    activateMainGameplayUIEvent.Clear();
+    setMainUIButtonStateEvent.Clear();
+    setFeatureUIEvent.Clear();
+    rewardUserWithCoinsEvent.Clear();
+    disableAllHandPointersEvent.Clear();
+
+    // Hiding the HUD has ended the flights wherever they were.
+    for (std::size_t coin = 0; coin < coins.size(); ++coin) PutCoinAway(coin);
+}
+
+void MainGameplayUI::ActivateUIHolder(ModelReferenceId room) {
+    kitchenHolder->SetActive(room == ModelReferenceId::KitchenModel);
+    if (room != ModelReferenceId::Egypt) SetMainButtonGraphicState(room);
+}
+
+void MainGameplayUI::SetMainButtonGraphicState(ModelReferenceId room) {
+    if (room == ModelReferenceId::BedroomModel && Constants::tutorial_secondTimeMainRoom) {
+        bedroomButtonPointer->Owner().SetActive(false);
+        PlayerPrefs::SetString(bedroomPointerKey, done);
+    }
+    for (const MainButtonGraphic& button : mainButtonGraphics) {
+        if (!button.activeEffect) continue;
+        const bool isCurrent = button.referenceId == room;
+        button.activeEffect->SetActive(isCurrent);
+        button.activeEffect->Parent()->SetLocalPosition({0, isCurrent ? currentRoomLift : 0, 0});
+    }
+}
+
+void MainGameplayUI::SetUIButtonState(MainUIButton buttons) {
+    const bool inRoomView = buttons == MainUIButton::Settings;
+    const bool inFeatureView = buttons == MainUIButton::Close;
+    const bool inBedView = inFeatureView && Constants::inBed;
+    settingButton->SetActive(inRoomView);
+    decorButton->SetActive(inRoomView);
+    closeButton->SetActive(inFeatureView);
+    lightSwitchButton->SetActive(inBedView);
+    miniGamesButton->SetActive(inRoomView || inBedView);
+}
+
+void MainGameplayUI::SetMainUIHolderForFeature(FeatureReferenceId feature) {
+    bathtubHolder->SetActive(feature == FeatureReferenceId::Bathtub && !Constants::tutorial);
+}
+
+void MainGameplayUI::RewardUserWithCoins() { Start(CollectCoins()); }
+
+Sequence MainGameplayUI::CollectCoins() {
+    co_await EndOfFrame();
+    progression::EconomyChannels::incrementValueEvent.Raise(CurrencyType::Coins, showerRewardCoins);
+    for (std::size_t coin = 0; coin < coins.size(); ++coin) {
+        co_await Seconds(secondsBetweenCoins);
+        Start(AnimateCoins(coin));
+    }
+}
+
+Sequence MainGameplayUI::AnimateCoins(std::size_t coin) {
+    const Vec3 start = coins[coin]->Position();
+    const Vec3 end = coinsTarget->Position();
+    coins[coin]->SetActive(true);
+    for (float progress = 0; progress < 1;) {
+        progress += Time::Delta() / coinFlightSeconds;
+        coins[coin]->SetPosition(Lerp(start, end, SmoothStep(0, 1, progress)));
+        co_await NextFrame();
+    }
+    PutCoinAway(coin);
+}
+
+void MainGameplayUI::PutCoinAway(std::size_t coin) {
+    if (!coins[coin]) return;
+    coins[coin]->SetActive(false);
+    coins[coin]->SetLocalPosition(coinHomes[coin]);
+}
+
+Sequence MainGameplayUI::ShowSugestivePointer() {
+    co_await Until([] { return CandyAndTimeMachineChannels::mainUIEnabled_tutorial; });
+    if (!Constants::tutorial_secondTimeMainRoom) co_return;
+
+    if (!PlayerPrefs::HasKey(bedroomPointerKey)) ShowPointer(*bedroomButtonPointer, bedroomPointerId, bedroomPointerKey);
+    if (!PlayerPrefs::HasKey(decorPointerKey) && PlayerPrefs::HasKey(SavedKeys::wardrobeTutorial)) {
+        ShowPointer(*decorHandPointer, decorPointerId, decorPointerKey);
+        CandyAndTimeMachineChannels::mainUIEnabled_tutorial = false;
+    }
+}
+
+void MainGameplayUI::DisableAllHandpointers() {
+    bedroomButtonPointer->Owner().SetActive(false);
+    decorHandPointer->Owner().SetActive(false);
+}
+
+}  // namespace framework

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "framework/ui/MainGameplayChannels.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace framework {
+
+/// The room HUD. It keeps its buttons in step with where the pet is, flies the coins of the shower's reward,
+/// and after the tutorial points at the bedroom and at decorating. Every room change hides and shows it.
+class MainGameplayUI : public Component, public MainGameplayChannels {
+public:
+    struct MainButtonGraphic {
+        static void Describe(Schema<MainButtonGraphic>& schema);
+
+        ModelReferenceId referenceId{};
+        /// The highlight of the current room. Its parent is what is lifted.
+        Handle<Object> activeEffect;
+    };
+
+    static void Describe(Schema<MainGameplayUI>& schema);
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ActivateUIHolder(ModelReferenceId room);
+    void SetMainButtonGraphicState(ModelReferenceId room);
+    void SetUIButtonState(MainUIButton buttons);
+    void SetMainUIHolderForFeature(FeatureReferenceId feature);
+
+    void RewardUserWithCoins();
+    Sequence CollectCoins();
+    Sequence AnimateCoins(std::size_t coin);
+    void PutCoinAway(std::size_t coin);
+
+    Sequence ShowSugestivePointer();
+    void DisableAllHandpointers();
+
+    Handle<Object> kitchenHolder;
+    Handle<Object> bathtubHolder;
+    Handle<Object> settingButton;
+    Handle<Object> closeButton;
+    Handle<Object> decorButton;
+    Handle<Object> miniGamesButton;
+    Handle<Object> lightSwitchButton;
+    std::vector<Handle<Object>> coins;
+    Handle<Object> coinsTarget;
+    Handle<Animator> bedroomButtonPointer;
+    Handle<Animator> decorHandPointer;
+    std::vector<MainButtonGraphic> mainButtonGraphics;
+
+    /// Local positions, in the order of `coins`.
+    std::vector<Vec3> coinHomes;
+};
+
+}  // namespace framework
