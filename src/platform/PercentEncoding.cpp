@@ -24,8 +24,9 @@ std::string PercentDecode(std::string_view text) {
     std::string decoded;
     while (!text.empty()) {
         unsigned char byte = 0;
-        const bool isEscape = text.size() >= escapeLength && text.front() == '%' &&
-                              std::from_chars(&text[1], text.data() + escapeLength, byte, 16).ptr == text.data() + escapeLength;
+        const bool isEscape =
+            text.size() >= escapeLength && text.front() == '%' &&
+            std::from_chars(&text[1], text.data() + escapeLength, byte, 16).ptr == text.data() + escapeLength;
         decoded += isEscape ? static_cast<char>(byte) : text.front();
         text.remove_prefix(isEscape ? escapeLength : 1);
     }

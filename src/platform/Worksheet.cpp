@@ -59,4 +59,4 @@ std::vector<std::string> Worksheet::Column(std::string_view name) const {
     return cells;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -30,4 +30,4 @@ private:
     std::vector<Row> rows;
 };
 
-} // namespace platform
+}  // namespace platform

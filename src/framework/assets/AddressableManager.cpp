@@ -35,9 +35,8 @@ constexpr std::array mainThemes{MusicList::Main_Theme, MusicList::MainTheme_2, M
 
 template <class T>
 Handle<T> FirstShown(const std::vector<Handle<T>>& candidates) {
-    const auto shown = std::ranges::find_if(candidates, [](const Handle<T>& candidate) {
-        return candidate->Owner().IsActive();
-    });
+    const auto shown = std::ranges::find_if(
+        candidates, [](const Handle<T>& candidate) { return candidate->Owner().IsActive(); });
     return shown == candidates.end() ? nullptr : *shown;
 }
 
@@ -52,11 +51,17 @@ bool IsAudioClip(const std::string& address) {
     return content.Has(AudioClip::soundKind, address) || content.Has(AudioClip::scoreKind, address);
 }
 
-bool IsSwitchedOn(SoundList /*sound*/) { return Constants::soundEnabled; }
+bool IsSwitchedOn(SoundList /*sound*/) {
+    return Constants::soundEnabled;
+}
 
-bool IsSwitchedOn(MusicList /*track*/) { return Constants::musicEnabled; }
+bool IsSwitchedOn(MusicList /*track*/) {
+    return Constants::musicEnabled;
+}
 
-void PlayLoaded(AudioSource& source, SoundList /*sound*/) { source.Play(); }
+void PlayLoaded(AudioSource& source, SoundList /*sound*/) {
+    source.Play();
+}
 
 void PlayLoaded(AudioSource& /*source*/, MusicList track) {
     AudioManager::Instance()->PlayMusicFadeIn(track, MusicController::crossFadeSeconds, true);
@@ -81,7 +86,9 @@ int AddressableManager::NumberOfAssetsToLoadPerScene() {
     return NumberOfAssetsToLoadPerScene(SceneManager::GetActiveSceneReferenceId());
 }
 
-bool AddressableManager::IsLoaderOpen() { return HasInstance() && Current()->onSceneStartAssets; }
+bool AddressableManager::IsLoaderOpen() {
+    return HasInstance() && Current()->onSceneStartAssets;
+}
 
 void AddressableManager::OnWake() {
     Singleton::OnWake();
@@ -117,7 +124,8 @@ void AddressableManager::LoadAddressableItems(const std::string& addressablePath
 }
 
 void AddressableManager::LoadDecorAddressableItems(const std::string& addressablePath, Handle<Object> parent,
-                                                   DecorCache& availableItems, EditableAssetClass itemReferenceId,
+                                                   DecorCache& availableItems,
+                                                   EditableAssetClass itemReferenceId,
                                                    AddressableLoadedDelegate itemLoaded) {
     Request(addressablePath, parent, availableItems, itemReferenceId, std::move(itemLoaded), true);
 }
@@ -137,8 +145,9 @@ void AddressableManager::DownoadSwingfallLevels(const std::string& addressablePa
 }
 
 template <class Key>
-void AddressableManager::Request(const std::string& address, Handle<Object> parent, BasicItemCache<Key>& cache,
-                                 Key key, AddressableLoadedDelegate itemLoaded, bool counted) {
+void AddressableManager::Request(const std::string& address, Handle<Object> parent,
+                                 BasicItemCache<Key>& cache, Key key, AddressableLoadedDelegate itemLoaded,
+                                 bool counted) {
     const auto [load, isFirstRequest] = cache.pending.try_emplace(key);
     load->second.counted |= counted;
     if (itemLoaded) load->second.callbacks.push_back(std::move(itemLoaded));
@@ -146,8 +155,8 @@ void AddressableManager::Request(const std::string& address, Handle<Object> pare
 }
 
 template <class Key>
-Sequence AddressableManager::Load(std::string address, Handle<Object> parent, Handle<BasicItemCache<Key>> cache,
-                                  Key key) {
+Sequence AddressableManager::Load(std::string address, Handle<Object> parent,
+                                  Handle<BasicItemCache<Key>> cache, Key key) {
     const LoadRequest request(address, parent);
     co_await request;
     if (!cache) co_return;
@@ -163,15 +172,17 @@ Sequence AddressableManager::Load(std::string address, Handle<Object> parent, Ha
 }
 
 void AddressableManager::LoadAndPlaySound(const std::string& addressablePath, Handle<Object> parent,
-                                          AudioSourceCache<SoundList>& availableItems, SoundList itemReferenceId,
-                                          float soundVolume, bool loop) {
-    Start(LoadAndPlay<SoundList>({addressablePath, parent, soundVolume, loop}, availableItems, itemReferenceId));
+                                          AudioSourceCache<SoundList>& availableItems,
+                                          SoundList itemReferenceId, float soundVolume, bool loop) {
+    Start(LoadAndPlay<SoundList>({addressablePath, parent, soundVolume, loop}, availableItems,
+                                 itemReferenceId));
 }
 
 void AddressableManager::LoadAndPlayMusic(const std::string& addressablePath, Handle<Object> parent,
-                                          AudioSourceCache<MusicList>& availableItems, MusicList itemReferenceId,
-                                          float musicVolume, bool loop) {
-    Start(LoadAndPlay<MusicList>({addressablePath, parent, musicVolume, loop}, availableItems, itemReferenceId));
+                                          AudioSourceCache<MusicList>& availableItems,
+                                          MusicList itemReferenceId, float musicVolume, bool loop) {
+    Start(LoadAndPlay<MusicList>({addressablePath, parent, musicVolume, loop}, availableItems,
+                                 itemReferenceId));
 }
 
 template <class Id>
@@ -183,7 +194,8 @@ Sequence AddressableManager::LoadAndPlay(SourceSettings settings, Handle<AudioSo
     const bool stillWanted = cache->playWhenLoaded.extract(id).mapped();
     if (!settings.parent || !IsAudioClip(settings.address)) co_return;
 
-    AudioSource& source = Object::Create(std::string(EnumName(id)), settings.parent).template Add<AudioSource>();
+    AudioSource& source =
+        Object::Create(std::string(EnumName(id)), settings.parent).template Add<AudioSource>();
     source.SetClip(Asset<AudioClip>(settings.address));
     source.SetVolume(settings.volume);
     source.SetLoop(settings.loop);

@@ -35,8 +35,9 @@ public:
 
     /// These two count towards the scene's required assets, whether they succeed or fail. A load never ends
     /// inside the call, and reports nothing once its parent or its cache is gone.
-    void LoadAddressableItems(const std::string& addressablePath, Handle<Object> parent, ItemCache& availableItems,
-                              ItemId itemReferenceId, AddressableLoadedDelegate itemLoaded);
+    void LoadAddressableItems(const std::string& addressablePath, Handle<Object> parent,
+                              ItemCache& availableItems, ItemId itemReferenceId,
+                              AddressableLoadedDelegate itemLoaded);
     void LoadDecorAddressableItems(const std::string& addressablePath, Handle<Object> parent,
                                    DecorCache& availableItems, EditableAssetClass itemReferenceId,
                                    AddressableLoadedDelegate itemLoaded);

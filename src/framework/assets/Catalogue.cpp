@@ -11,9 +11,15 @@ namespace {
 
 constexpr std::string_view catalogueKind = "catalogue";
 
-constexpr std::string_view SectionOf(DialogReferenceId /*id*/) { return "dialogs"; }
-constexpr std::string_view SectionOf(UserInterfaceReferenceId /*id*/) { return "screens"; }
-constexpr std::string_view SectionOf(ModelReferenceId /*id*/) { return "models"; }
+constexpr std::string_view SectionOf(DialogReferenceId /*id*/) {
+    return "dialogs";
+}
+constexpr std::string_view SectionOf(UserInterfaceReferenceId /*id*/) {
+    return "screens";
+}
+constexpr std::string_view SectionOf(ModelReferenceId /*id*/) {
+    return "models";
+}
 
 CatalogueEntry ReadEntry(const Node& written) {
     const Node& path = written.IsScalar() ? written : written.Required("adressablePath");

@@ -15,7 +15,9 @@ void Dynamic2DController::Describe(Schema<Dynamic2DController>& schema) {
     schema.Required("parentObject", &Dynamic2DController::parentObject);
 }
 
-void Dynamic2DController::OnWake() { userInterfaceContainer = UserInterfaceContainer::Load(); }
+void Dynamic2DController::OnWake() {
+    userInterfaceContainer = UserInterfaceContainer::Load();
+}
 
 void Dynamic2DController::OnEnable() {
     activateUserInterfaceEvent.Add(this, &Dynamic2DController::ActivateUserInterface);
@@ -32,20 +34,23 @@ void Dynamic2DController::OnDisable() {
 }
 
 void Dynamic2DController::ActivateUserInterface(UserInterfaceReferenceId screen) {
-    ActivateObject(userInterfaceContainer.ReturnAssetPath(screen), parentObject, availableUserInterface, screen);
+    ActivateObject(userInterfaceContainer.ReturnAssetPath(screen), parentObject, availableUserInterface,
+                   screen);
 }
 
-void Dynamic2DController::DeactivateFullInterface() { DeactivateAll(availableUserInterface); }
+void Dynamic2DController::DeactivateFullInterface() {
+    DeactivateAll(availableUserInterface);
+}
 
 void Dynamic2DController::LoadInterfaceIntoMemory(UserInterfaceReferenceId screen) {
-    LoadObjectsOnSceneStart(userInterfaceContainer.ReturnAssetPath(screen), parentObject, availableUserInterface,
-                            screen);
+    LoadObjectsOnSceneStart(userInterfaceContainer.ReturnAssetPath(screen), parentObject,
+                            availableUserInterface, screen);
 }
 
 void Dynamic2DController::PreloadUserInterface(SceneReferenceId scene) {
     for (const UserInterfaceReferenceId screen : userInterfaceContainer.PreloadedIn(scene)) {
-        PreloadObjectsOnRequest(userInterfaceContainer.ReturnAssetPath(screen), Owner(), availableUserInterface,
-                                screen);
+        PreloadObjectsOnRequest(userInterfaceContainer.ReturnAssetPath(screen), Owner(),
+                                availableUserInterface, screen);
     }
 }
 

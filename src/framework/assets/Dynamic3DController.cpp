@@ -11,7 +11,9 @@ const ComponentRegistration<Dynamic3DController> registration;
 
 }  // namespace
 
-void Dynamic3DController::OnWake() { modelContainer = ModelContainer::Load(); }
+void Dynamic3DController::OnWake() {
+    modelContainer = ModelContainer::Load();
+}
 
 void Dynamic3DController::OnEnable() {
     activate3DModelEvent.Add(this, &Dynamic3DController::ActivateModel);
@@ -33,9 +35,13 @@ void Dynamic3DController::ActivateModel(ModelReferenceId model) {
     ActivateObject(modelContainer.ReturnAssetPath(model), Owner(), available3DModels, model);
 }
 
-void Dynamic3DController::DeactivateModel(ModelReferenceId model) { DeactivateObject(available3DModels, model); }
+void Dynamic3DController::DeactivateModel(ModelReferenceId model) {
+    DeactivateObject(available3DModels, model);
+}
 
-void Dynamic3DController::DeactivateAllModels() { DeactivateAll(available3DModels); }
+void Dynamic3DController::DeactivateAllModels() {
+    DeactivateAll(available3DModels);
+}
 
 void Dynamic3DController::LoadModelIntoMemory(ModelReferenceId model) {
     LoadObjectsOnSceneStart(modelContainer.ReturnAssetPath(model), Owner(), available3DModels, model);

@@ -4,7 +4,8 @@
 
 namespace framework {
 
-void DynamicHelper::ActivateObject(const std::string& path, Handle<Object> parent, ItemCache& cache, ItemId id) {
+void DynamicHelper::ActivateObject(const std::string& path, Handle<Object> parent, ItemCache& cache,
+                                   ItemId id) {
     assetLoaded = false;
     LoadAtPath(path, parent, cache, id, [this, &cache, id](bool success) {
         if (!success) return;

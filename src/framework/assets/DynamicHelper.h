@@ -18,8 +18,10 @@ protected:
     /// While it has to be loaded first, and if that fails, the others stay as they are.
     void ActivateObject(const std::string& path, Handle<Object> parent, ItemCache& cache, ItemId id);
     /// Shows the object once it is loaded, without hiding the others.
-    static void LoadObjectsOnSceneStart(const std::string& path, Handle<Object> parent, ItemCache& cache, ItemId id);
-    static void PreloadObjectsOnRequest(const std::string& path, Handle<Object> parent, ItemCache& cache, ItemId id);
+    static void LoadObjectsOnSceneStart(const std::string& path, Handle<Object> parent, ItemCache& cache,
+                                        ItemId id);
+    static void PreloadObjectsOnRequest(const std::string& path, Handle<Object> parent, ItemCache& cache,
+                                        ItemId id);
 
     static void DeactivateAll(const ItemCache& cache);
     /// Does nothing for an id that is not cached.

@@ -9,8 +9,12 @@ const ComponentRegistration<StateController> registration;
 
 }  // namespace
 
-void StateController::Activate() { Owner().SetActive(true); }
+void StateController::Activate() {
+    Owner().SetActive(true);
+}
 
-void StateController::Deactivate() { Owner().SetActive(false); }
+void StateController::Deactivate() {
+    Owner().SetActive(false);
+}
 
 }  // namespace framework

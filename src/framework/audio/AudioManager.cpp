@@ -46,16 +46,22 @@ void AudioManager::PlaySound(SoundList soundId, float delay, bool isAnimationSou
     soundController->PlaySoundWithDelay(soundId, delay);
 }
 
-void AudioManager::StopSound(SoundList soundId) { soundController->StopSound(soundId); }
+void AudioManager::StopSound(SoundList soundId) {
+    soundController->StopSound(soundId);
+}
 
-void AudioManager::StopAllSounds() { soundController->StopAllSounds(); }
+void AudioManager::StopAllSounds() {
+    soundController->StopAllSounds();
+}
 
 void AudioManager::MuteAllSounds(bool state) {
     soundController->SetSoundsMuteState(state);
     Log::Info("Mute all sounds");
 }
 
-void AudioManager::PlayMusic(MusicList trackId) { musicController->PlayMusicTrack(trackId); }
+void AudioManager::PlayMusic(MusicList trackId) {
+    musicController->PlayMusicTrack(trackId);
+}
 
 void AudioManager::PlayMusicFadeIn(MusicList trackId, float fadeSpeed, bool fadeFromZero) {
     musicController->PlayMusicWithFadeIn(trackId, fadeSpeed, fadeFromZero);
@@ -65,10 +71,16 @@ void AudioManager::PlayMusicFadeOut(MusicList trackId, float fadeSpeed, float fa
     musicController->PlayMusicWithFadeOut(trackId, fadeSpeed, fadeValue);
 }
 
-void AudioManager::StopAllMusic() { musicController->StopAllMusicTracks(); }
+void AudioManager::StopAllMusic() {
+    musicController->StopAllMusicTracks();
+}
 
-void AudioManager::MuteAllMusic(bool state) { musicController->SetMusicMuteState(state); }
+void AudioManager::MuteAllMusic(bool state) {
+    musicController->SetMusicMuteState(state);
+}
 
-void AudioManager::ResetMusicVolumeToInitState() { musicController->ResetMusicVolume(); }
+void AudioManager::ResetMusicVolumeToInitState() {
+    musicController->ResetMusicVolume();
+}
 
 }  // namespace framework

@@ -45,7 +45,9 @@ void MusicContainer::MusicTracks::Describe(Schema<MusicTracks>& schema) {
     schema.Field("loopTrack", &MusicTracks::loopTrack);
 }
 
-MusicContainer MusicContainer::Load(const std::string& address) { return LoadData<MusicContainer>(address); }
+MusicContainer MusicContainer::Load(const std::string& address) {
+    return LoadData<MusicContainer>(address);
+}
 
 void MusicContainer::Describe(Schema<MusicContainer>& schema) {
     schema.Field("musicTracks", &MusicContainer::musicTracks);
@@ -71,15 +73,16 @@ void MusicController::PlayMusicTrack(MusicList trackId) {
         if (!Constants::musicEnabled) source->SetMuted(true);
         PlayMusicWithFadeIn(trackId, crossFadeSeconds, true);
     } else {
-        AddressableManager::Instance()->LoadAndPlayMusic(track->addressablePath, Owner(), activeMusic, trackId,
-                                                         track->trackVolume, track->loopTrack);
+        AddressableManager::Instance()->LoadAndPlayMusic(track->addressablePath, Owner(), activeMusic,
+                                                         trackId, track->trackVolume, track->loopTrack);
     }
 }
 
 void MusicController::PlayMusicWithFadeIn(MusicList trackId, float fadeSpeed, bool fadeFromZero) {
     const Handle<AudioSource> source = activeMusic.Find(trackId);
     if (!source) return;
-    fadeInCoroutine = Start(MusicFadeIn(source, ReturnMusicTrack(trackId)->trackVolume, fadeSpeed, fadeFromZero));
+    fadeInCoroutine =
+        Start(MusicFadeIn(source, ReturnMusicTrack(trackId)->trackVolume, fadeSpeed, fadeFromZero));
 }
 
 void MusicController::PlayMusicWithFadeOut(MusicList trackId, float fadeSpeed, float fadeValue) {
@@ -88,7 +91,8 @@ void MusicController::PlayMusicWithFadeOut(MusicList trackId, float fadeSpeed, f
     // A fade-out of a stopped track would only silence whatever is started before it ends.
     if (!source || !source->IsPlaying()) return;
     fadeInCoroutine.Stop();
-    Start(MusicFadeOut(source, std::max(ReturnMusicTrack(trackId)->trackVolume - fadeValue, 0.0f), fadeSpeed));
+    Start(
+        MusicFadeOut(source, std::max(ReturnMusicTrack(trackId)->trackVolume - fadeValue, 0.0f), fadeSpeed));
 }
 
 void MusicController::StopMusicTrack(MusicList trackId) {
@@ -111,7 +115,8 @@ void MusicController::SetMusicVolumeWhenAnimationPlays(float volume) {
 }
 
 void MusicController::ResetMusicVolume() {
-    for (const auto& [trackId, source] : activeMusic.loaded) source->SetVolume(ReturnMusicTrack(trackId)->trackVolume);
+    for (const auto& [trackId, source] : activeMusic.loaded)
+        source->SetVolume(ReturnMusicTrack(trackId)->trackVolume);
 }
 
 }  // namespace framework

@@ -23,9 +23,13 @@ void SoundContainer::Sounds::Describe(Schema<Sounds>& schema) {
     schema.Field("loopSound", &Sounds::loopSound);
 }
 
-SoundContainer SoundContainer::Load(const std::string& address) { return LoadData<SoundContainer>(address); }
+SoundContainer SoundContainer::Load(const std::string& address) {
+    return LoadData<SoundContainer>(address);
+}
 
-void SoundContainer::Describe(Schema<SoundContainer>& schema) { schema.Field("sounds", &SoundContainer::sounds); }
+void SoundContainer::Describe(Schema<SoundContainer>& schema) {
+    schema.Field("sounds", &SoundContainer::sounds);
+}
 
 void SoundController::Describe(Schema<SoundController>& schema) {
     schema.Field("soundContainer", &SoundController::soundContainer);
@@ -47,12 +51,14 @@ void SoundController::PlaySound(SoundList soundId) {
         if (!Constants::soundEnabled) source->SetMuted(true);
         source->Play();
     } else {
-        AddressableManager::Instance()->LoadAndPlaySound(sound->addressablePath, Owner(), activeSounds, soundId,
-                                                         sound->soundVolume, sound->loopSound);
+        AddressableManager::Instance()->LoadAndPlaySound(sound->addressablePath, Owner(), activeSounds,
+                                                         soundId, sound->soundVolume, sound->loopSound);
     }
 }
 
-void SoundController::PlaySoundWithDelay(SoundList soundId, float delay) { Start(SoundWithDelay(soundId, delay)); }
+void SoundController::PlaySoundWithDelay(SoundList soundId, float delay) {
+    Start(SoundWithDelay(soundId, delay));
+}
 
 Sequence SoundController::SoundWithDelay(SoundList soundId, float delay) {
     co_await Seconds(delay);

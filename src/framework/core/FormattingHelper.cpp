@@ -14,7 +14,7 @@ struct ClockTime {
     int seconds;
 };
 
-} // namespace
+}  // namespace
 
 std::string FormattingHelper::FormatTime(int timeInSeconds) {
     const ClockTime time(timeInSeconds);
@@ -28,4 +28,4 @@ std::string FormattingHelper::FormatFullTime(int timeInSeconds) {
     return fmt::format("{:02}h:{:02}m:{:02}s", time.hours, time.minutes, time.seconds);
 }
 
-} // namespace framework
+}  // namespace framework

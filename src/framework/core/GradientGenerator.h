@@ -19,7 +19,8 @@ struct GradientGenerator {
         return {color1.WithAlpha(alpha1), color2.WithAlpha(alpha2)};
     }
 
-    static Color ReturnEveluatedColor(Color color1, Color color2, float alpha1, float alpha2, float relativePosition) {
+    static Color ReturnEveluatedColor(Color color1, Color color2, float alpha1, float alpha2,
+                                      float relativePosition) {
         return ReturnGradient(color1, color2, alpha1, alpha2).Evaluate(relativePosition);
     }
 };

@@ -29,7 +29,9 @@ void Timer::StartTimer() {
     ContinueTimer();
 }
 
-void Timer::StopTimer() { CancelAllCalls(); }
+void Timer::StopTimer() {
+    CancelAllCalls();
+}
 
 void Timer::ContinueTimer() {
     StopTimer();

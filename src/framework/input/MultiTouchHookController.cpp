@@ -37,9 +37,10 @@ private:
     }
 
     static bool IsOn(const Touch& touch, const Rigidbody2D& hook) {
-        const Camera* camera = Camera::Main();
+        const Handle<Camera> camera = Camera::Main();
         if (!camera) return false;
-        const Handle<Collider2D> touched = Physics2D::OverlapPoint(camera->ScreenToWorldPoint({touch.position, 0}));
+        const Handle<Collider2D> touched =
+            Physics2D::OverlapPoint(camera->ScreenToWorldPoint({touch.position, 0}));
         return touched && &touched->Owner() == &hook.Owner();
     }
 

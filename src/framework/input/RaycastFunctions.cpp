@@ -28,12 +28,17 @@ const ComponentRegistration<RaycastFunctions> registration;
 constexpr float reach = 30;
 
 bool PetCanBeTouched() {
-    return !Constants::IsUsingFeature() && Constants::selectedWorld == WorldRefId::NoWorld && !Constants::isSleeping;
+    return !Constants::IsUsingFeature() && Constants::selectedWorld == WorldRefId::NoWorld &&
+           !Constants::isSleeping;
 }
 
-bool InKitchen() { return Constants::currentRoom == ModelReferenceId::KitchenModel; }
+bool InKitchen() {
+    return Constants::currentRoom == ModelReferenceId::KitchenModel;
+}
 
-bool InTrophyRoom() { return SceneManager::IsActive(SceneReferenceId::TrophyRoom_Scene); }
+bool InTrophyRoom() {
+    return SceneManager::IsActive(SceneReferenceId::TrophyRoom_Scene);
+}
 
 /// The foods of the shop are named "Food_<n>".
 void AnimateFoodShopItem(const Handle<Object>& foodItem, bool state) {
@@ -45,7 +50,8 @@ void AnimateFoodShopItem(const Handle<Object>& foodItem, bool state) {
     int number = 0;
     const char* end = name.data() + name.size();
     const auto parsed = std::from_chars(&name[prefixLength], end, number);
-    if (parsed.ec == std::errc() && parsed.ptr == end) house::FoodShopChannels::animateFoodPlateEvent.Raise(state, number);
+    if (parsed.ec == std::errc() && parsed.ptr == end)
+        house::FoodShopChannels::animateFoodPlateEvent.Raise(state, number);
 }
 
 }  // namespace

@@ -67,17 +67,24 @@ void SwipeDetector::SendSwipe(SwipeDirection direction) {
 }
 
 bool SwipeDetector::SwipeDistanceCheckMet() const {
-    return VerticalMovementDistance() > minDistanceForSwipe || HorizontalMovementDistance() > minDistanceForSwipe;
+    return VerticalMovementDistance() > minDistanceForSwipe ||
+           HorizontalMovementDistance() > minDistanceForSwipe;
 }
 
 bool SwipeDetector::IsSwiping() const {
     return glm::distance(fingerDownPosition, fingerUpPosition) > shortestSwipePixels;
 }
 
-bool SwipeDetector::IsVerticalSwipe() const { return VerticalMovementDistance() > HorizontalMovementDistance(); }
+bool SwipeDetector::IsVerticalSwipe() const {
+    return VerticalMovementDistance() > HorizontalMovementDistance();
+}
 
-float SwipeDetector::VerticalMovementDistance() const { return std::abs(fingerDownPosition.y - fingerUpPosition.y); }
+float SwipeDetector::VerticalMovementDistance() const {
+    return std::abs(fingerDownPosition.y - fingerUpPosition.y);
+}
 
-float SwipeDetector::HorizontalMovementDistance() const { return std::abs(fingerDownPosition.x - fingerUpPosition.x); }
+float SwipeDetector::HorizontalMovementDistance() const {
+    return std::abs(fingerDownPosition.x - fingerUpPosition.x);
+}
 
 }  // namespace framework

@@ -14,7 +14,8 @@ using platform::Worksheet;
 const ComponentRegistration<ItemsLocalizationController> registration;
 
 /// Without the header.
-std::vector<std::string> CreateListFromSpreadSheetForColumn(const Worksheet& worksheet, std::string_view columnName) {
+std::vector<std::string> CreateListFromSpreadSheetForColumn(const Worksheet& worksheet,
+                                                            std::string_view columnName) {
     std::vector<std::string> cells = worksheet.Column(columnName);
     Log::Info("cellId: {}", columnName);
     Log::Info("count: {}", cells.size());
@@ -46,7 +47,8 @@ std::string ItemsLocalizationController::GetItemName(std::string_view levelName,
 }
 
 void ItemsLocalizationController::ReadLocalizationFromSheet() {
-    const auto onDone = [self = Handle(this)](const std::optional<Worksheet>& worksheet, const std::string& error) {
+    const auto onDone = [self = Handle(this)](const std::optional<Worksheet>& worksheet,
+                                              const std::string& error) {
         if (!worksheet) Log::Error("Could not read the item names: {}", error);
         if (worksheet && self) self->ReturnAndReadAllSpreadSheets(*worksheet);
     };
@@ -55,7 +57,8 @@ void ItemsLocalizationController::ReadLocalizationFromSheet() {
 
 void ItemsLocalizationController::ReturnAndReadAllSpreadSheets(const Worksheet& worksheet) {
     for (const Worksheet::Row& row : worksheet.Rows()) {
-        for (std::size_t column = 0; column < row.size(); ++column) Log::Info("{}", worksheet.ColumnName(column));
+        for (std::size_t column = 0; column < row.size(); ++column)
+            Log::Info("{}", worksheet.ColumnName(column));
     }
     const std::vector<std::string> names = CreateListFromSpreadSheetForColumn(worksheet, "English");
     const std::vector<std::string> keys = CreateListFromSpreadSheetForColumn(worksheet, "ItemName");
@@ -79,7 +82,8 @@ std::string ItemsLocalizationController::GetLocalizationForKey(std::string_view 
 std::string ItemsLocalizationController::GetJson() const {
     nlohmann::ordered_json entries = nlohmann::ordered_json::array();
     for (const LocalizationData& entry : localizationData) {
-        entries.push_back({{"localizationKey", entry.localizationKey}, {"localizationData", entry.localizationData}});
+        entries.push_back(
+            {{"localizationKey", entry.localizationKey}, {"localizationData", entry.localizationData}});
     }
     const nlohmann::ordered_json fields{{"localizationData", entries},
                                         {"startIndex", startIndex},

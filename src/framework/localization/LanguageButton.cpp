@@ -12,7 +12,9 @@ public:
     }
 
 private:
-    void OnWake() override { ScriptableTextContainer::Instance().languageLoadedEvent.Add(this, &LanguageButton::ShowMark); }
+    void OnWake() override {
+        ScriptableTextContainer::Instance().languageLoadedEvent.Add(this, &LanguageButton::ShowMark);
+    }
     void OnEnable() override { ShowMark(); }
 
     void ShowMark() { mark->SetActive(ScriptableTextContainer::Instance().CurrentLanguage() == languageID); }

@@ -13,11 +13,14 @@ namespace {
 
 constexpr std::string_view textKind = "text";
 
-std::string Escaped(const Node& text) { return ReplaceAll(text.AsString(), "&", "&amp;"); }
+std::string Escaped(const Node& text) {
+    return ReplaceAll(text.AsString(), "&", "&amp;");
+}
 
 std::string InnerMarkup(const pugi::xml_node& line) {
     std::ostringstream markup;
-    for (const pugi::xml_node& child : line) child.print(markup, "", pugi::format_raw | pugi::format_no_escapes);
+    for (const pugi::xml_node& child : line)
+        child.print(markup, "", pugi::format_raw | pugi::format_no_escapes);
     return markup.str();
 }
 
@@ -61,7 +64,8 @@ std::string WriteLanguageFile(const std::vector<std::string>& lines) {
 
 std::optional<std::vector<std::string>> ReadLanguageFile(std::string_view xml) {
     pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_full & ~pugi::parse_escapes, pugi::encoding_utf8)) {
+    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_full & ~pugi::parse_escapes,
+                              pugi::encoding_utf8)) {
         return std::nullopt;
     }
     std::vector<std::string> lines;
@@ -71,7 +75,8 @@ std::optional<std::vector<std::string>> ReadLanguageFile(std::string_view xml) {
 
 std::string ReplaceAll(std::string text, std::string_view code, std::string_view replacement) {
     if (code.empty()) return text;
-    for (std::size_t at = text.find(code); at != std::string::npos; at = text.find(code, at + replacement.size())) {
+    for (std::size_t at = text.find(code); at != std::string::npos;
+         at = text.find(code, at + replacement.size())) {
         text.replace(at, code.size(), replacement);
     }
     return text;

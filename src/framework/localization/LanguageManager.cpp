@@ -18,18 +18,22 @@ constexpr std::string_view english = "English";
 
 std::string_view SystemLanguage(std::string_view code) {
     static const std::map<std::string_view, std::string_view> languages{
-        {"ar", "Arabic"},     {"cs", "Czech"},      {"da", "Danish"},    {"de", "German"},    {"es", "Spanish"},
-        {"fr", "French"},     {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"},  {"ja", "Japanese"},
-        {"ko", "Korean"},     {"nb", "Norwegian"},  {"nl", "Dutch"},     {"nn", "Norwegian"}, {"no", "Norwegian"},
-        {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},   {"sk", "Slovak"},
-        {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},   {"vi", "Vietnamese"}, {"zh", "Chinese"},
+        {"ar", "Arabic"},     {"cs", "Czech"},     {"da", "Danish"},    {"de", "German"},
+        {"es", "Spanish"},    {"fr", "French"},    {"hu", "Hungarian"}, {"id", "Indonesian"},
+        {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},    {"nb", "Norwegian"},
+        {"nl", "Dutch"},      {"nn", "Norwegian"}, {"no", "Norwegian"}, {"pl", "Polish"},
+        {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},   {"sk", "Slovak"},
+        {"sv", "Swedish"},    {"th", "Thai"},      {"tr", "Turkish"},   {"vi", "Vietnamese"},
+        {"zh", "Chinese"},
     };
     const auto language = languages.find(code);
     return language == languages.end() ? std::string_view() : language->second;
 }
 
 bool WritesTraditionalChinese(std::string_view locale) {
-    const auto names = [locale](std::string_view part) { return locale.find(part) != std::string_view::npos; };
+    const auto names = [locale](std::string_view part) {
+        return locale.find(part) != std::string_view::npos;
+    };
     return names("Hant") || (!names("Hans") && (names("TW") || names("HK") || names("MO")));
 }
 
@@ -40,7 +44,9 @@ std::string DeviceLocaleCode() {
     return code;
 }
 
-std::string GetDeviceLanguage() { return DeviceLocaleCode() == "ms" ? "Malay" : std::string(english); }
+std::string GetDeviceLanguage() {
+    return DeviceLocaleCode() == "ms" ? "Malay" : std::string(english);
+}
 
 std::string ReturnSerboORCroationLanguage() {
     Log::Info("get device lang externally AS, xCode");
@@ -66,7 +72,9 @@ std::string LanguageManager::GetLanguageFromDevice(std::string_view locale) {
     return language.empty() ? GetDeviceLanguage() : std::string(language);
 }
 
-std::string LanguageManager::SavedLanguage() { return PlayerPrefs::GetString(languageKey, english); }
+std::string LanguageManager::SavedLanguage() {
+    return PlayerPrefs::GetString(languageKey, english);
+}
 
 std::string LanguageManager::GetAllTextForLanguage() {
     std::string all;
@@ -88,7 +96,8 @@ void LanguageManager::OnWake() {
     if (PlayerPrefs::HasKey(languageKey)) {
         SwitchToLanguage(SavedLanguage());
     } else {
-        SwitchToLanguage(GetLanguageFromDevice(useSystemLanguageOnFirstEntry ? platform::Device::Current().Locale() : "en"));
+        SwitchToLanguage(GetLanguageFromDevice(
+            useSystemLanguageOnFirstEntry ? platform::Device::Current().Locale() : "en"));
     }
 }
 

@@ -34,9 +34,13 @@ void LocalizeMe::Describe(Schema<LocalizeMe>& schema) {
     schema.Field("changeCaseType", &LocalizeMe::changeCaseType);
 }
 
-std::string LocalizeMe::CapitalFirstWord(std::string_view text) { return Capitalized(text, false); }
+std::string LocalizeMe::CapitalFirstWord(std::string_view text) {
+    return Capitalized(text, false);
+}
 
-std::string LocalizeMe::CapitalEveryWord(std::string_view text) { return Capitalized(text, true); }
+std::string LocalizeMe::CapitalEveryWord(std::string_view text) {
+    return Capitalized(text, true);
+}
 
 void LocalizeMe::ReadTextContainer(const Node& name) {
     textContainer = ScriptableTextContainer::Instance().Find(name.AsString());
@@ -73,7 +77,9 @@ void LocalizeMe::SetReplaceText(int index, std::string newText) {
     RefreshMe();
 }
 
-void LocalizeMe::SetReplaceText(int index, int newValue) { SetReplaceText(index, std::to_string(newValue)); }
+void LocalizeMe::SetReplaceText(int index, int newValue) {
+    SetReplaceText(index, std::to_string(newValue));
+}
 
 void LocalizeMe::RefreshMe() {
     if (!textContainer) return;
@@ -84,7 +90,8 @@ void LocalizeMe::RefreshMe() {
 }
 
 std::string LocalizeMe::ReplaceConstChars(std::string text) const {
-    for (const ReplaceText& entry : replaceTexts) text = ReplaceAll(std::move(text), entry.code, entry.replaceText);
+    for (const ReplaceText& entry : replaceTexts)
+        text = ReplaceAll(std::move(text), entry.code, entry.replaceText);
     return text;
 }
 

@@ -24,10 +24,13 @@ void ScriptableText::Refresh() {
     textRefreshed.Raise();
 }
 
-void ScriptableText::RegisterNewListener(LocalizeMe& label) { listeners.emplace_back(label); }
+void ScriptableText::RegisterNewListener(LocalizeMe& label) {
+    listeners.emplace_back(label);
+}
 
 void ScriptableText::DeleteListener(const LocalizeMe& label) {
-    std::erase_if(listeners, [&](const Handle<LocalizeMe>& listener) { return !listener || listener.Get() == &label; });
+    std::erase_if(listeners,
+                  [&](const Handle<LocalizeMe>& listener) { return !listener || listener.Get() == &label; });
 }
 
 }  // namespace framework

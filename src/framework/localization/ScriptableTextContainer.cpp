@@ -24,12 +24,14 @@ std::optional<std::vector<std::string>> LoadLines(const std::string& languageId)
 
 ScriptableTextContainer& ScriptableTextContainer::Instance() {
     const auto make = [] { return std::make_shared<ScriptableTextContainer>(); };
-    return *std::static_pointer_cast<ScriptableTextContainer>(Content::Current().Cached("ScriptableTextContainer", make));
+    return *std::static_pointer_cast<ScriptableTextContainer>(
+        Content::Current().Cached("ScriptableTextContainer", make));
 }
 
 std::vector<LanguagesSO> ScriptableTextContainer::LoadLanguages() {
     std::vector<LanguagesSO> languages;
-    for (std::string& id : LoadData<std::vector<std::string>>("localization/Languages")) languages.push_back({std::move(id)});
+    for (std::string& id : LoadData<std::vector<std::string>>("localization/Languages"))
+        languages.push_back({std::move(id)});
     return languages;
 }
 
@@ -74,9 +76,13 @@ void ScriptableTextContainer::LoadTextFromXML(const LanguagesSO& language) {
     languageLoadedEvent.Raise();
 }
 
-void ScriptableTextContainer::NextLang() { StepLanguage(1); }
+void ScriptableTextContainer::NextLang() {
+    StepLanguage(1);
+}
 
-void ScriptableTextContainer::PrevLang() { StepLanguage(-1); }
+void ScriptableTextContainer::PrevLang() {
+    StepLanguage(-1);
+}
 
 void ScriptableTextContainer::StepLanguage(int step) {
     const int count = static_cast<int>(languagesSos.size());

@@ -30,8 +30,8 @@ public:
     /// The first text that reads so at present, or null. It creates nothing.
     ScriptableText* CreateNewScriptableText(std::string_view currentText);
 
-    /// Does nothing for an unknown id or for the current language. A file that is missing or damaged is logged,
-    /// and leaves the language as it was.
+    /// Does nothing for an unknown id or for the current language. A file that is missing or damaged is
+    /// logged, and leaves the language as it was.
     void LoadTextFromXMLString(std::string_view languageId);
     void LoadTextFromXML(const LanguagesSO& language);
     void NextLang();

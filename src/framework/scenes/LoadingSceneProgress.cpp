@@ -19,7 +19,9 @@ private:
         services::AnalyticsChannels::logFTUEEvent.Raise("ftu1_003_animation_started");
     }
 
-    void ShowLoaderObject() { loaderObjs.at(AddressableManager::Instance()->LoaderObjIndex())->SetActive(true); }
+    void ShowLoaderObject() {
+        loaderObjs.at(AddressableManager::Instance()->LoaderObjIndex())->SetActive(true);
+    }
 
     /// In the order of the AddressableManager's.
     std::vector<Handle<Object>> loaderObjs;

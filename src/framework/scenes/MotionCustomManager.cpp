@@ -10,8 +10,8 @@ const ComponentRegistration<MotionCustomManager> registration;
 
 }  // namespace
 
-void MotionCustomManager::MotionJump(Handle<Object> controlledObject, Vec3 endValue, float jumpPower, float duration,
-                                     Ease ease) {
+void MotionCustomManager::MotionJump(Handle<Object> controlledObject, Vec3 endValue, float jumpPower,
+                                     float duration, Ease ease) {
     Tween::Jump(std::move(controlledObject), endValue, jumpPower, duration).WithEase(ease);
 }
 

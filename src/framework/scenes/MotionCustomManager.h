@@ -9,7 +9,8 @@ namespace framework {
 class MotionCustomManager : public Singleton<MotionCustomManager> {
 public:
     /// One jump to `endValue`, `jumpPower` high.
-    void MotionJump(Handle<Object> controlledObject, Vec3 endValue, float jumpPower, float duration, Ease ease);
+    void MotionJump(Handle<Object> controlledObject, Vec3 endValue, float jumpPower, float duration,
+                    Ease ease);
 };
 
 }  // namespace framework

@@ -42,7 +42,9 @@ void ObjectAnimations::MoveFoodCartAnimation(Animator& animator, bool state, int
     animator.SetBool(moveFoodCartName, state);
 }
 
-void ObjectAnimations::FoodItemAnimation(Animator& animator) { animator.SetTrigger(foodItemAnimationName); }
+void ObjectAnimations::FoodItemAnimation(Animator& animator) {
+    animator.SetTrigger(foodItemAnimationName);
+}
 
 void ObjectAnimations::FoodPlateAnimation(Animator& animator, bool state) {
     animator.SetBool(foodPlateAnimationName, state);

@@ -14,7 +14,9 @@ const ComponentRegistration<SceneManager> registration;
 /// No loader follows the loading scene into an arcade game, so without this its art would only flash.
 constexpr float arcadeLoadingSeconds = 0.6f;
 
-void Load(SceneReferenceId scene) { World::Current().LoadScene(std::string(EnumName(scene))); }
+void Load(SceneReferenceId scene) {
+    World::Current().LoadScene(std::string(EnumName(scene)));
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ SceneReferenceId SceneManager::GetActiveSceneReferenceId() {
     return *scene;
 }
 
-bool SceneManager::IsActive(SceneReferenceId scene) { return World::Current().SceneName() == EnumName(scene); }
+bool SceneManager::IsActive(SceneReferenceId scene) {
+    return World::Current().SceneName() == EnumName(scene);
+}
 
 bool SceneManager::IsArcadeScene(SceneReferenceId scene) {
     using enum SceneReferenceId;
@@ -39,7 +43,9 @@ void SceneManager::OnWake() {
     World::Current().sceneActivatedEvent.Add(this, &SceneManager::OnSceneActivated);
 }
 
-void SceneManager::OnFirstFrame() { ActivateScene(SceneReferenceId::Main_Scene); }
+void SceneManager::OnFirstFrame() {
+    ActivateScene(SceneReferenceId::Main_Scene);
+}
 
 void SceneManager::ActivateScene(SceneReferenceId sceneToLoad) {
     if (IsSwitching()) return;

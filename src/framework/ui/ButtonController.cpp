@@ -46,9 +46,13 @@ void ButtonController::OnDisable() {
     if (!withoutAction && currentButton) currentButton->clickedEvent.Clear();
 }
 
-void ButtonController::OnPointerDown(const PointerEvent& /*event*/) { ShowPressed(true); }
+void ButtonController::OnPointerDown(const PointerEvent& /*event*/) {
+    ShowPressed(true);
+}
 
-void ButtonController::OnPointerUp(const PointerEvent& /*event*/) { ShowPressed(false); }
+void ButtonController::OnPointerUp(const PointerEvent& /*event*/) {
+    ShowPressed(false);
+}
 
 void ButtonController::ShowPressed(bool pressed) {
     if (!buttonAnimator) return;
@@ -57,12 +61,17 @@ void ButtonController::ShowPressed(bool pressed) {
 }
 
 void ButtonController::ButtonAction(ButtonActions action) {
-    if (withoutAction || Constants::cameraIsMoving || Constants::blockClickOnUI || Constants::dialogActive) return;
+    if (withoutAction || Constants::cameraIsMoving || Constants::blockClickOnUI || Constants::dialogActive)
+        return;
     DispatchButtonAction(action, Owner());
 }
 
-void ButtonController::PlayCoinsShopOpenSound() { AudioManager::Instance()->PlaySound(SoundList::UI_ClickCoinShop); }
+void ButtonController::PlayCoinsShopOpenSound() {
+    AudioManager::Instance()->PlaySound(SoundList::UI_ClickCoinShop);
+}
 
-void ButtonController::PlayCandyShopOpenSound() { AudioManager::Instance()->PlaySound(SoundList::UI_ClickCandyShop); }
+void ButtonController::PlayCandyShopOpenSound() {
+    AudioManager::Instance()->PlaySound(SoundList::UI_ClickCandyShop);
+}
 
 }  // namespace framework

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/PointerListener.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerListener.h"
 #include "framework/core/Namespaces.h"
 
 namespace engine {
@@ -17,15 +17,59 @@ namespace framework {
 class ButtonController : public Component, public PointerListener {
 public:
     enum class ButtonActions {
-        LoadMainScene, LoadLivingroom, LoadKitchen, LoadBathroom, LoadBedroom, LoadSwingfall, OpenLevelSelection,
-        OpenEgyptScene, CloseFoodShop, FoodShopMoveLeft, FoodShopMoveRight, PlatesMoveLeft, PlatesMoveRight,
-        OpenDecorScreen, EditableAssetLeft, EditableAssetRight, SelectWalls, SelectStairs, SelectFloor, SelectTable,
-        SelectFridge, SelectTub, SelectWardrobe, SelectBed, SelectMusicShelf, CloseDecorScreen, OpenGameRoom,
-        OpenLevelStar, OpenSettings, MainUICloseButton, AnimationLeft, AnimationRight, SpongeMoveLeft,
-        SpongeMoveRight, CloseSinkZoomZone, ToothbrushMoveLeft, ToothbrushMoveRight, SleepButton,
-        OpenWorldSelectionScene, ClosePopIt, SelectDecorButton, UnlockToothbrush, CloseWardrobe, OpenMiniGamesList,
-        PopItTestScene, StopWorldAnimation, PlaySelectedWorld, CloseSwingfall, OpenShop, OpenLevelProgressionDialog,
-        TrophyRoomBackButton, MoveWorldPanelLeft, MoveWorldPanelRight,
+        LoadMainScene,
+        LoadLivingroom,
+        LoadKitchen,
+        LoadBathroom,
+        LoadBedroom,
+        LoadSwingfall,
+        OpenLevelSelection,
+        OpenEgyptScene,
+        CloseFoodShop,
+        FoodShopMoveLeft,
+        FoodShopMoveRight,
+        PlatesMoveLeft,
+        PlatesMoveRight,
+        OpenDecorScreen,
+        EditableAssetLeft,
+        EditableAssetRight,
+        SelectWalls,
+        SelectStairs,
+        SelectFloor,
+        SelectTable,
+        SelectFridge,
+        SelectTub,
+        SelectWardrobe,
+        SelectBed,
+        SelectMusicShelf,
+        CloseDecorScreen,
+        OpenGameRoom,
+        OpenLevelStar,
+        OpenSettings,
+        MainUICloseButton,
+        AnimationLeft,
+        AnimationRight,
+        SpongeMoveLeft,
+        SpongeMoveRight,
+        CloseSinkZoomZone,
+        ToothbrushMoveLeft,
+        ToothbrushMoveRight,
+        SleepButton,
+        OpenWorldSelectionScene,
+        ClosePopIt,
+        SelectDecorButton,
+        UnlockToothbrush,
+        CloseWardrobe,
+        OpenMiniGamesList,
+        PopItTestScene,
+        StopWorldAnimation,
+        PlaySelectedWorld,
+        CloseSwingfall,
+        OpenShop,
+        OpenLevelProgressionDialog,
+        TrophyRoomBackButton,
+        MoveWorldPanelLeft,
+        MoveWorldPanelRight,
     };
 
     static void Describe(Schema<ButtonController>& schema);

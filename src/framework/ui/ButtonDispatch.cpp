@@ -28,9 +28,13 @@ using house::KitchenChannels;
 using house::SinkChannels;
 using timetravel::WorldSelectionUIChannels;
 
-void Play(SoundList sound) { AudioManager::Instance()->PlaySound(sound); }
+void Play(SoundList sound) {
+    AudioManager::Instance()->PlaySound(sound);
+}
 
-void Open(DialogReferenceId dialog) { UIManager::Instance()->ActivateDialog(dialog); }
+void Open(DialogReferenceId dialog) {
+    UIManager::Instance()->ActivateDialog(dialog);
+}
 
 void RaiseWithSound(SoundList sound, const Channel<>& channel) {
     Play(sound);
@@ -77,8 +81,9 @@ void SwipeFoodShop(SwipeDirection direction) {
 }
 
 void PreviewDecor(EditableAssetMoveType move) {
-    const auto& channel = RoomDecorChannels::bundle_enabled ? RoomDecorChannels::changeCollectionPreviewEvent
-                                                            : RoomDecorChannels::changeEditableAssetPreviewEvent;
+    const auto& channel = RoomDecorChannels::bundle_enabled
+                              ? RoomDecorChannels::changeCollectionPreviewEvent
+                              : RoomDecorChannels::changeEditableAssetPreviewEvent;
     channel.Raise(Constants::currentDecorRoom, move);
 }
 
@@ -124,15 +129,21 @@ void DispatchButtonAction(ButtonController::ButtonActions action, Object& button
         case PlatesMoveLeft: return KitchenChannels::movePlatesEvent.Raise(MovePlateDirection::Left);
         case PlatesMoveRight: return KitchenChannels::movePlatesEvent.Raise(MovePlateDirection::Right);
 
-        case SpongeMoveLeft: return BathroomChannels::swipeSpongesEvent.Raise(house::SpongeMoveDirection::Left);
-        case SpongeMoveRight: return BathroomChannels::swipeSpongesEvent.Raise(house::SpongeMoveDirection::Right);
+        case SpongeMoveLeft:
+            return BathroomChannels::swipeSpongesEvent.Raise(house::SpongeMoveDirection::Left);
+        case SpongeMoveRight:
+            return BathroomChannels::swipeSpongesEvent.Raise(house::SpongeMoveDirection::Right);
         case CloseSinkZoomZone: return SinkChannels::returnToSinkMainEvent.Raise();
-        case ToothbrushMoveLeft: return SinkChannels::swipeToothbrushEvent.Raise(house::ToothbrushMoveDirection::Left);
-        case ToothbrushMoveRight: return SinkChannels::swipeToothbrushEvent.Raise(house::ToothbrushMoveDirection::Right);
-        case UnlockToothbrush: return RaiseWithSound(SoundList::UIClick_General, SinkChannels::unlockToothbrushEvent);
+        case ToothbrushMoveLeft:
+            return SinkChannels::swipeToothbrushEvent.Raise(house::ToothbrushMoveDirection::Left);
+        case ToothbrushMoveRight:
+            return SinkChannels::swipeToothbrushEvent.Raise(house::ToothbrushMoveDirection::Right);
+        case UnlockToothbrush:
+            return RaiseWithSound(SoundList::UIClick_General, SinkChannels::unlockToothbrushEvent);
 
         case SleepButton: return BedroomChannels::setSleepingStateEvent.Raise();
-        case CloseWardrobe: return RaiseWithSound(SoundList::UIClick_General_Exit, BedroomChannels::closeWardrobeEvent);
+        case CloseWardrobe:
+            return RaiseWithSound(SoundList::UIClick_General_Exit, BedroomChannels::closeWardrobeEvent);
         case AnimationLeft: return house::AnimationChannels::playPreviousAnimationEvent.Raise();
         case AnimationRight: return house::AnimationChannels::playNextAnimationEvent.Raise();
 
@@ -150,15 +161,18 @@ void DispatchButtonAction(ButtonController::ButtonActions action, Object& button
         case SelectMusicShelf: return SelectPart(Part::MusicSection, button);
         case SelectDecorButton: return UnlockDecor();
         case CloseDecorScreen:
-            return RaiseWithSound(SoundList::UIClick_General_Exit, customization::DecorUIChannels::closeDecorScreenEvent);
+            return RaiseWithSound(SoundList::UIClick_General_Exit,
+                                  customization::DecorUIChannels::closeDecorScreenEvent);
 
         // These two name the way in which the panels slide.
         case MoveWorldPanelLeft: return WorldSelectionUIChannels::movePanelRightEvent.Raise();
         case MoveWorldPanelRight: return WorldSelectionUIChannels::movePanelLeftEvent.Raise();
         case PlaySelectedWorld: return timetravel::WorldSelectionChannels::openSelectedWorldEvent.Raise();
         case StopWorldAnimation:
-            return RaiseWithSound(SoundList::UIClick_General, timetravel::WorldItemsChannels::cancelAnimationAndReturnToIdleEvent);
-        case TrophyRoomBackButton: return timetravel::TrophyRoomUIChannels::trophyRoomBackButtonPressedEvent.Raise();
+            return RaiseWithSound(SoundList::UIClick_General,
+                                  timetravel::WorldItemsChannels::cancelAnimationAndReturnToIdleEvent);
+        case TrophyRoomBackButton:
+            return timetravel::TrophyRoomUIChannels::trophyRoomBackButtonPressedEvent.Raise();
         case ClosePopIt: return minigames::PopItChannels::closePopItEvent.Raise();
 
         case OpenGameRoom:

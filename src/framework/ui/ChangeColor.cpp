@@ -16,7 +16,9 @@ void ChangeColor::Describe(Schema<ChangeColor>& schema) {
     schema.Operation("SetColor", &ChangeColor::SetColor);
 }
 
-Color ChangeColor::GetCurrentColor() const { return backgroundImage->color; }
+Color ChangeColor::GetCurrentColor() const {
+    return backgroundImage->color;
+}
 
 Color ChangeColor::GetNextColor(int panel) const {
     return panel >= 0 && panel < std::ssize(backgroundColors) ? backgroundColors[panel] : GetCurrentColor();

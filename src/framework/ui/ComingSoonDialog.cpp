@@ -13,12 +13,17 @@ public:
 private:
     static constexpr float shownSeconds = 2;
 
-    void OnEnable() override { CallAfter(shownSeconds, [this] { CloseDialog(); }); }
-    void OnUpdate() override { UIManager::Instance()->CheckBackButtonPress(this, &ComingSoonDialog::CloseDialog); }
+    void OnEnable() override {
+        CallAfter(shownSeconds, [this] { CloseDialog(); });
+    }
+    void OnUpdate() override {
+        UIManager::Instance()->CheckBackButtonPress(this, &ComingSoonDialog::CloseDialog);
+    }
     void OnDisable() override { CancelAllCalls(); }
 
     void CloseDialog() {
-        UIManager::Instance()->DeactivateDialog(DialogReferenceId::ComingSoonDialog, DialogDeactivation::Instant);
+        UIManager::Instance()->DeactivateDialog(DialogReferenceId::ComingSoonDialog,
+                                                DialogDeactivation::Instant);
     }
 };
 

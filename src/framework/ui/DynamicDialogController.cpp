@@ -20,19 +20,24 @@ constexpr float followUpSeconds = 0.6f;
 
 }  // namespace
 
-bool DynamicDialogController::CoversScene() const { return openDialog || ShownDialog(); }
+bool DynamicDialogController::CoversScene() const {
+    return openDialog || ShownDialog();
+}
 
 bool DynamicDialogController::IsInOpenDialog(const Object& object) const {
     const Handle<StateController> dialog = openDialog ? availableDialogs.Find(*openDialog) : nullptr;
     return dialog && (&object == &dialog->Owner() || object.IsWithin(dialog->Owner()));
 }
 
-void DynamicDialogController::OnWake() { dialogContainer = DialogContainer::Load(); }
+void DynamicDialogController::OnWake() {
+    dialogContainer = DialogContainer::Load();
+}
 
 void DynamicDialogController::OnEnable() {
     activateDialogEvent.Add(this, &DynamicDialogController::ActivateDialog);
     deactivateDialogEvent.Add(this, &DynamicDialogController::DeactivateDialog);
-    for (const DialogReferenceId id : dialogContainer.PreloadedIn(SceneManager::GetActiveSceneReferenceId())) {
+    for (const DialogReferenceId id :
+         dialogContainer.PreloadedIn(SceneManager::GetActiveSceneReferenceId())) {
         PreloadObjectsOnRequest(dialogContainer.ReturnAssetPath(id), Owner().Child(0), availableDialogs, id);
     }
 }

@@ -37,7 +37,8 @@ private:
     void Show(DialogReferenceId id);
     void GiveUpOpening(bool wasBlockedByOthers);
 
-    void DeactivateDialog(DialogReferenceId id, DialogDeactivation dialogDeactivation, const CloseAction& action);
+    void DeactivateDialog(DialogReferenceId id, DialogDeactivation dialogDeactivation,
+                          const CloseAction& action);
     Sequence CloseAfterDelay(DialogReferenceId id);
     void FinishClosing(DialogReferenceId id);
     void CancelClosing(DialogReferenceId id);

@@ -117,7 +117,9 @@ void MainGameplayUI::SetMainUIHolderForFeature(FeatureReferenceId feature) {
     bathtubHolder->SetActive(feature == FeatureReferenceId::Bathtub && !Constants::tutorial);
 }
 
-void MainGameplayUI::RewardUserWithCoins() { Start(CollectCoins()); }
+void MainGameplayUI::RewardUserWithCoins() {
+    Start(CollectCoins());
+}
 
 Sequence MainGameplayUI::CollectCoins() {
     co_await EndOfFrame();
@@ -150,7 +152,8 @@ Sequence MainGameplayUI::ShowSugestivePointer() {
     co_await Until([] { return CandyAndTimeMachineChannels::mainUIEnabled_tutorial; });
     if (!Constants::tutorial_secondTimeMainRoom) co_return;
 
-    if (!PlayerPrefs::HasKey(bedroomPointerKey)) ShowPointer(*bedroomButtonPointer, bedroomPointerId, bedroomPointerKey);
+    if (!PlayerPrefs::HasKey(bedroomPointerKey))
+        ShowPointer(*bedroomButtonPointer, bedroomPointerId, bedroomPointerKey);
     if (!PlayerPrefs::HasKey(decorPointerKey) && PlayerPrefs::HasKey(SavedKeys::wardrobeTutorial)) {
         ShowPointer(*decorHandPointer, decorPointerId, decorPointerKey);
         CandyAndTimeMachineChannels::mainUIEnabled_tutorial = false;

@@ -92,8 +92,10 @@ bool PanelCarousel::ValidConfig() const {
     const bool togglesMatch = !pagination || pagination->ChildCount() == panelCount;
     if (!togglesMatch) {
         Log::Error(
-            "<b>[PanelCarousel]</b> The number of Toggles should be equivalent to the number of Panels. There are "
-            "currently {} Toggles and {} Panels. If you are adding Panels dynamically during runtime, please update "
+            "<b>[PanelCarousel]</b> The number of Toggles should be equivalent to the number of Panels. "
+            "There are "
+            "currently {} Toggles and {} Panels. If you are adding Panels dynamically during runtime, please "
+            "update "
             "your pagination to reflect the number of Panels you will have before adding.",
             pagination->ChildCount(), panelCount);
     }
@@ -114,7 +116,8 @@ void PanelCarousel::Setup() {
     AllowScrolling(MovesAlong(MovementAxis::Horizontal), MovesAlong(MovementAxis::Vertical));
     if (sizeControl == SizeControl::Fit) size = scrollView->ViewportSize();
     panels = scrollView->content->Owner().Children();
-    if (movementType == MovementType::Free) useAutomaticLayout = useInfiniteScrolling = useOcclusionCulling = false;
+    if (movementType == MovementType::Free)
+        useAutomaticLayout = useInfiniteScrolling = useOcclusionCulling = false;
     if (useAutomaticLayout) LayOutPanels();
     if (useInfiniteScrolling) scrollView->movement = ScrollView::Movement::Unrestricted;
 
@@ -131,13 +134,15 @@ void PanelCarousel::LayOutPanels() {
     along[Axis()] = 1;
     const Vec2 start = 0.5f * (1.0f - along);
     const Vec2 stride = along * size * (automaticLayoutSpacing + 1);
-    Pin(scrollView->content->Owner(), start, start, size + stride * static_cast<float>(NumberOfPanels() - 1), Vec2(0));
+    Pin(scrollView->content->Owner(), start, start, size + stride * static_cast<float>(NumberOfPanels() - 1),
+        Vec2(0));
 
     const Margins& margins = automaticLayoutMargins;
     const Vec2 totalMargin(margins.Left + margins.Right, margins.Top + margins.Bottom);
     const Vec2 pivot = 0.5f + (totalMargin / 2.0f - Vec2(margins.Left, margins.Bottom)) / size;
     for (int panel = 0; panel < NumberOfPanels(); ++panel) {
-        Pin(*panels[panel], start, pivot, size - totalMargin, stride * static_cast<float>(panel) + along * size / 2.0f);
+        Pin(*panels[panel], start, pivot, size - totalMargin,
+            stride * static_cast<float>(panel) + along * size / 2.0f);
     }
 }
 
@@ -169,7 +174,9 @@ void PanelCarousel::OnUpdate() {
     prevAnchoredPosition = ContentPosition();
 }
 
-void PanelCarousel::OnGrab(const PointerEvent& /*event*/) { isPressing = true; }
+void PanelCarousel::OnGrab(const PointerEvent& /*event*/) {
+    isPressing = true;
+}
 
 void PanelCarousel::OnBeginDrag(const PointerEvent& /*event*/) {
     if (useHardSnapping) scrollView->inertia = true;
@@ -210,7 +217,8 @@ void PanelCarousel::SelectAndSnap() {
         const bool held = useSwipeGestures && (isDragging || isPressing);
         if (!held) SnapToPanel();
     } else if (!isDragging) {
-        if (thresholdSpeedToSnap < 0 || glm::length(scrollView->velocity) <= thresholdSpeedToSnap) SelectPanel();
+        if (thresholdSpeedToSnap < 0 || glm::length(scrollView->velocity) <= thresholdSpeedToSnap)
+            SelectPanel();
     }
 }
 
@@ -233,7 +241,8 @@ void PanelCarousel::SnapToPanel() {
 
     if (centeredPanel == selectedPanel) {
         onPanelCentering.Raise(centeredPanel, selectedPanel);
-    } else if (glm::length(GetDisplacementFromCenter(centeredPanel)) < scrollView->ViewportSize().x * centeredShare) {
+    } else if (glm::length(GetDisplacementFromCenter(centeredPanel)) <
+               scrollView->ViewportSize().x * centeredShare) {
         onPanelCentered.Raise(centeredPanel, selectedPanel);
         selectedPanel = centeredPanel;
         updateWorldUIEvent.Raise(centeredPanel);
@@ -264,8 +273,9 @@ void PanelCarousel::RaiseTransitionEffects() {
     if (!onTransitionEffects.HasHandlers()) return;
     for (int panel = 0; panel < NumberOfPanels(); ++panel) {
         const Vec2 displacement = GetDisplacementFromCenter(panel);
-        onTransitionEffects.Raise(*panels[panel],
-                                  movementType == MovementType::Free ? glm::length(displacement) : displacement[Axis()]);
+        onTransitionEffects.Raise(*panels[panel], movementType == MovementType::Free
+                                                      ? glm::length(displacement)
+                                                      : displacement[Axis()]);
     }
 }
 
@@ -277,20 +287,25 @@ void PanelCarousel::AllowScrolling(bool horizontal, bool vertical) {
 int PanelCarousel::GetNearestPanel() const {
     int nearest = 0;
     for (int panel = 1; panel < NumberOfPanels(); ++panel) {
-        if (glm::length(GetDisplacementFromCenter(panel)) < glm::length(GetDisplacementFromCenter(nearest))) nearest = panel;
+        if (glm::length(GetDisplacementFromCenter(panel)) < glm::length(GetDisplacementFromCenter(nearest)))
+            nearest = panel;
     }
     return nearest;
 }
 
 Vec2 PanelCarousel::GetDisplacementFromCenter(int panel) const {
-    return Vec2(panels.at(panel)->LocalPosition()) + ContentPosition() - UiRect::Of(scrollView->Viewport()).Center();
+    return Vec2(panels.at(panel)->LocalPosition()) + ContentPosition() -
+           UiRect::Of(scrollView->Viewport()).Center();
 }
 
-Vec2 PanelCarousel::ContentPosition() const { return Vec2(scrollView->content->Owner().LocalPosition()); }
+Vec2 PanelCarousel::ContentPosition() const {
+    return Vec2(scrollView->content->Owner().LocalPosition());
+}
 
 void PanelCarousel::MoveContentTowardsCenter(float fraction) {
     Object& content = scrollView->content->Owner();
-    content.SetLocalPosition(content.LocalPosition() - Vec3(GetDisplacementFromCenter(centeredPanel) * fraction, 0));
+    content.SetLocalPosition(content.LocalPosition() -
+                             Vec3(GetDisplacementFromCenter(centeredPanel) * fraction, 0));
 }
 
 }  // namespace framework

@@ -98,7 +98,9 @@ private:
 
     /// The index of the axis of movement in a vector.
     int Axis() const { return static_cast<int>(movementAxis); }
-    bool MovesAlong(MovementAxis axis) const { return movementType == MovementType::Free || movementAxis == axis; }
+    bool MovesAlong(MovementAxis axis) const {
+        return movementType == MovementType::Free || movementAxis == axis;
+    }
     float FrameSeconds() const { return useUnscaledTime ? Time::frameSeconds : Time::Delta(); }
     Vec2 ContentPosition() const;
     void MoveContentTowardsCenter(float fraction);

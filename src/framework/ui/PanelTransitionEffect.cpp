@@ -14,7 +14,9 @@ public:
     }
 
 private:
-    void OnWake() override { Owner().Get<PanelCarousel>()->onTransitionEffects.Add(this, &PanelTransitionEffect::Apply); }
+    void OnWake() override {
+        Owner().Get<PanelCarousel>()->onTransitionEffects.Add(this, &PanelTransitionEffect::Apply);
+    }
 
     void Apply(Object& panel, float displacement) const {
         const float remoteness = std::abs(displacement) / distance;

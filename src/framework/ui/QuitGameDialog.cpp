@@ -16,7 +16,9 @@ public:
     }
 
 private:
-    void OnUpdate() override { UIManager::Instance()->CheckBackButtonPress(this, &QuitGameDialog::CloseButtonClicked); }
+    void OnUpdate() override {
+        UIManager::Instance()->CheckBackButtonPress(this, &QuitGameDialog::CloseButtonClicked);
+    }
 
     void QuitGameButtonClicked() {
         AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
@@ -25,7 +27,8 @@ private:
 
     void CloseButtonClicked() {
         dialogAnimator->SetBool("DialogClose", true);
-        UIManager::Instance()->DeactivateDialog(DialogReferenceId::QuitGameDialog, DialogDeactivation::WithDelay);
+        UIManager::Instance()->DeactivateDialog(DialogReferenceId::QuitGameDialog,
+                                                DialogDeactivation::WithDelay);
     }
 
     Handle<Animator> dialogAnimator;

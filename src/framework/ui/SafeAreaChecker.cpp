@@ -39,13 +39,17 @@ void SafeAreaChecker::OnEnable() {
     }
 }
 
-void SafeAreaChecker::OnDisable() { applySafeAreaEvent.Remove(this); }
+void SafeAreaChecker::OnDisable() {
+    applySafeAreaEvent.Remove(this);
+}
 
 void SafeAreaChecker::ApplySafeAreaForBanner(bool bannerActive, float bannerHeight) {
     Log::Info("Banner {} u apply - {}", bannerActive ? "on" : "off", bannerHeight);
     ApplySafeArea(bannerActive ? bannerHeight : marginWithoutBanner);
 }
 
-void SafeAreaChecker::ApplySafeArea(float bannerHeight) { Owner().Get<UiRect>()->SetTopOffset(-bannerHeight); }
+void SafeAreaChecker::ApplySafeArea(float bannerHeight) {
+    Owner().Get<UiRect>()->SetTopOffset(-bannerHeight);
+}
 
 }  // namespace framework

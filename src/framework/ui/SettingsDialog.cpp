@@ -53,7 +53,9 @@ constexpr std::array links{
     Link{"mailURL", &Links::mailURL, ""},
 };
 
-void PlayClick() { AudioManager::Instance()->PlaySound(SoundList::UIClick_General); }
+void PlayClick() {
+    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+}
 
 void OpenURL(const std::string& url) {
     if (!Constants::InternetAvailable()) {
@@ -119,13 +121,15 @@ void SettingsDialog::Describe(Schema<SettingsDialog>& schema) {
     schema.Operation("NotificationSettingsButtonClicked", &SettingsDialog::NotificationSettingsButtonClicked);
     schema.Operation("HowToPlayButtonClicked", &SettingsDialog::HowToPlayButtonClicked);
     schema.Operation("ProgressSyncButtonClicked", [](SettingsDialog&) { PlayClick(); });
-    schema.Operation("OpenManageConsent", [](SettingsDialog&) { GDPRChannels::showFormFromSettingsEvent.Raise(); });
+    schema.Operation("OpenManageConsent",
+                     [](SettingsDialog&) { GDPRChannels::showFormFromSettingsEvent.Raise(); });
 
     schema.Operation("MailButtonClicked", &SettingsDialog::MailButtonClicked);
     schema.Operation("SocialNetworkButtonClicked", &SettingsDialog::SocialNetworkButtonClicked);
     for (const Link& link : links) {
         if (link.operation.empty()) continue;
-        schema.Operation(link.operation, [link](SettingsDialog& dialog) { OpenURL(dialog.externalLinks.*link.url); });
+        schema.Operation(link.operation,
+                         [link](SettingsDialog& dialog) { OpenURL(dialog.externalLinks.*link.url); });
     }
 }
 
@@ -170,7 +174,8 @@ void SettingsDialog::CloseButtonClicked() {
         case Page::Settings:
             dialogAnimator->SetBool("DialogClose", true);
             AudioManager::Instance()->PlaySound(SoundList::UI_SettingsClose);
-            UIManager::Instance()->DeactivateDialog(DialogReferenceId::SettingsDialog, DialogDeactivation::WithDelay);
+            UIManager::Instance()->DeactivateDialog(DialogReferenceId::SettingsDialog,
+                                                    DialogDeactivation::WithDelay);
     }
 }
 
@@ -218,7 +223,9 @@ void SettingsDialog::HowToPlayButtonClicked() {
     UIManager::Instance()->LoadMainScene();
 }
 
-void SettingsDialog::MailButtonClicked() { MiscellaneousHelper::ContactUS("Pibbohaven", externalLinks.mailURL); }
+void SettingsDialog::MailButtonClicked() {
+    MiscellaneousHelper::ContactUS("Pibbohaven", externalLinks.mailURL);
+}
 
 void SettingsDialog::SocialNetworkButtonClicked() {
     const bool hasApp = MiscellaneousHelper::IsPackageInstalled(externalLinks.socialNetworkPackage);

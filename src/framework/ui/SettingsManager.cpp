@@ -12,7 +12,9 @@ const ComponentRegistration<SettingsManager> registration;
 
 }  // namespace
 
-bool SettingsManager::IsSwitchedOn(ToggleButtonType type) { return PlayerPrefs::GetBool(EnumName(type), true); }
+bool SettingsManager::IsSwitchedOn(ToggleButtonType type) {
+    return PlayerPrefs::GetBool(EnumName(type), true);
+}
 
 void SettingsManager::OnFirstFrame() {
     SetMusicState();

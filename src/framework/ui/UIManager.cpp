@@ -58,7 +58,8 @@ void ShowRoomScreen(ModelReferenceId model, UserInterfaceReferenceId screen) {
 
 void BringBackHiddenPet() {
     if (CharacterChannels::CurrentCharacterState()) return;
-    if (Constants::currentRoom == ModelReferenceId::BedroomModel) CharacterChannels::characterStateEvent.Raise(true);
+    if (Constants::currentRoom == ModelReferenceId::BedroomModel)
+        CharacterChannels::characterStateEvent.Raise(true);
     if (Constants::isSleeping) return;
 
     CharacterChannels::characterStateEvent.Raise(true);
@@ -71,7 +72,8 @@ void BringBackHiddenPet() {
 void PrepareSceneFor(UserInterfaceReferenceId screen) {
     BringBackHiddenPet();
     const bool decorating = screen == UserInterfaceReferenceId::DecorUI;
-    if (decorating && CharacterChannels::CurrentCharacterState()) CharacterChannels::characterStateEvent.Raise(false);
+    if (decorating && CharacterChannels::CurrentCharacterState())
+        CharacterChannels::characterStateEvent.Raise(false);
     Constants::blockClickOn3DObjects = decorating;
     if (decorating) AudioManager::Instance()->PlaySound(SoundList::UIClick_Decorate);
 }
@@ -111,9 +113,13 @@ void UIManager::ActivateUI(UserInterfaceReferenceId screen) {
     }
 }
 
-void UIManager::DeactivateAllUI() { Dynamic2DController::deactivateAllUserInterfaces.Raise(); }
+void UIManager::DeactivateAllUI() {
+    Dynamic2DController::deactivateAllUserInterfaces.Raise();
+}
 
-void UIManager::ActivateModel(ModelReferenceId model) { Dynamic3DController::activate3DModelEvent.Raise(model); }
+void UIManager::ActivateModel(ModelReferenceId model) {
+    Dynamic3DController::activate3DModelEvent.Raise(model);
+}
 
 void UIManager::LoadRoom(ModelReferenceId model, UserInterfaceReferenceId screen) {
     Constants::currentRoom = model;
@@ -162,14 +168,18 @@ void UIManager::LoadSwingfall_MiniGame() {
     SceneManager::Instance()->ActivateScene(SceneReferenceId::Swingfall_Scene);
 }
 
-void UIManager::LoadWorld(SceneReferenceId scene) { FadeOutThemeAndSwitchTo(scene); }
+void UIManager::LoadWorld(SceneReferenceId scene) {
+    FadeOutThemeAndSwitchTo(scene);
+}
 
 void UIManager::LoadTrophyScene() {
     Constants::selectedWorld = WorldRefId::NoWorld;
     FadeOutThemeAndSwitchTo(SceneReferenceId::TrophyRoom_Scene);
 }
 
-void UIManager::LoadPopIt() { FadeOutThemeAndSwitchTo(SceneReferenceId::PopIt_Scene); }
+void UIManager::LoadPopIt() {
+    FadeOutThemeAndSwitchTo(SceneReferenceId::PopIt_Scene);
+}
 
 void UIManager::LoadMiniGame(SceneReferenceId scene) {
     wakeUpCharacter = false;

@@ -21,7 +21,8 @@ std::string BakeLanguageFile(const std::string& address) {
     std::vector<std::string> lines;
     for (const auto& [name, text] : TranslatedTexts(address.substr(folder.size()))) {
         if (ReadLanguageFile(WriteLanguageFile({text})) != std::vector{text}) {
-            throw ContentError(fmt::format("{}: the text {} is not valid XML; its only tags may be <b> and <i>", address, name));
+            throw ContentError(fmt::format(
+                "{}: the text {} is not valid XML; its only tags may be <b> and <i>", address, name));
         }
         lines.push_back(text);
     }

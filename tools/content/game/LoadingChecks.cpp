@@ -17,12 +17,14 @@ template <class Id>
 void CheckEntries() {
     for (const auto& [id, entry] : Catalogue<Id>::Load().entries) {
         if (!Content::Current().Has(Template::kind, entry.adressablePath)) {
-            Log::Error("The catalogue entry {} names no template: \"{}\"", EnumName(id), entry.adressablePath);
+            Log::Error("The catalogue entry {} names no template: \"{}\"", EnumName(id),
+                       entry.adressablePath);
             continue;
         }
         const Node root = Asset<Template>(entry.adressablePath)->Definition();
         if (!root.Has("StateController") || root["active"].AsBool(true)) {
-            Log::Error("{} is in a catalogue, so its root needs a StateController and \"active: false\"", entry.adressablePath);
+            Log::Error("{} is in a catalogue, so its root needs a StateController and \"active: false\"",
+                       entry.adressablePath);
         }
     }
 }
@@ -54,7 +56,8 @@ public:
         int stillToLoad = 0;
         for (int frame = 0; frame < patienceFrames && !closed; ++frame) {
             // Read before the step: what the scene loads once its loader has closed does not count.
-            if (AddressableManager::HasInstance()) stillToLoad = AddressableManager::Current()->ItemsToLoadOnSceneStart();
+            if (AddressableManager::HasInstance())
+                stillToLoad = AddressableManager::Current()->ItemsToLoadOnSceneStart();
             World::Current().Step();
         }
         return AddressableManager::NumberOfAssetsToLoadPerScene(scene) - stillToLoad;
@@ -83,7 +86,8 @@ void CheckCountedLoads() {
     for (const auto& [scene, counted] : CountedLoadsByScene()) {
         const int required = AddressableManager::NumberOfAssetsToLoadPerScene(scene);
         if (counted != required) {
-            Log::Error("{} makes {} counted loads, but its loader waits for {}", EnumName(scene), counted, required);
+            Log::Error("{} makes {} counted loads, but its loader waits for {}", EnumName(scene), counted,
+                       required);
         }
     }
 }
