@@ -18,8 +18,6 @@ namespace {
 
 const ComponentRegistration<PanelCarousel> registration;
 
-/// The year 2010 of a list that begins with a blank and 1901.
-constexpr int ageGateStartingPanel = 110;
 /// A panel counts as centred within this share of the viewport's width.
 constexpr float centeredShare = 0.1f;
 

@@ -36,6 +36,9 @@ public:
         float Bottom = 0;
     };
 
+    /// The year 2010 of a list that begins with a blank and 1901.
+    static constexpr int ageGateStartingPanel = 110;
+
     /// Both carry a panel that has just come to the centre of whichever carousel is on screen.
     static inline Channel<int> updateWorldUIEvent;
     static inline Channel<int> updateGDPRAgeGateValueEvent;
