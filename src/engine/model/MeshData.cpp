@@ -67,7 +67,7 @@ void Transfer(Stream& stream, Mesh& mesh) {
     stream.Length(mesh.bones);
     for (auto& bone : mesh.bones) {
         list(bone.name);
-        values(bone.parent, bone.position, bone.rotation, bone.inverseRest);
+        values(bone.parent, bone.position, bone.rotation, bone.scale, bone.inverseRest);
     }
     values(mesh.borrowsSkeleton, mesh.boundsMin, mesh.boundsMax);
 }

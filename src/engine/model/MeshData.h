@@ -45,6 +45,7 @@ struct MeshBone {
     int parent = -1;  ///< Always an earlier bone; -1 is the model's own object.
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
     Mat4 inverseRest{1};  ///< From the model's space to the bone's.
 };
 

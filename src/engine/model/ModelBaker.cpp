@@ -81,9 +81,9 @@ void CatchShadows(const Piece& piece, Surface& surface, std::vector<Vec2>& light
 
 /// Pictures read the right way round when they are seen from outside.
 Vec2 TextureCoordinates(const Piece& piece, Vec3 corner, Vec3 middle) {
-    const Mat4 toPiece = InverseAffine(piece.pose);
-    corner = TransformPoint(toPiece, corner);
-    middle = TransformPoint(toPiece, middle);
+    const Mat4 toMap = piece.style.mapArea ? Mat4(1) : InverseAffine(piece.pose);
+    corner = TransformPoint(toMap, corner);
+    middle = TransformPoint(toMap, middle);
     const Bounds area = piece.style.mapArea.value_or(piece.shape->Extent());
     const Vec3 share = (area.max - corner) / glm::max(area.Size(), 1e-9f);
     switch (piece.style.map) {
@@ -114,7 +114,7 @@ public:
         const bool isMapped = !style.texture.empty() || !style.slot.empty();
         std::vector<std::vector<std::uint32_t>> verticesAt(surface.points.size());
         for (const Surface::Face& face : surface.faces) {
-            auto& indices = runs[{IsTranslucent(face), style.slot, style.texture}];
+            auto& indices = face.finish.takesPicture ? runs[{IsTranslucent(face), style.slot, style.texture}] : runs[{}];
             for (int i = 0; i < 3; ++i) {
                 const int point = face.points[i];
                 MeshVertex vertex =

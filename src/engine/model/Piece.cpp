@@ -1,5 +1,7 @@
 #include "engine/model/Piece.h"
 
+#include "engine/model/Mouth.h"
+
 namespace engine::modeling {
 namespace {
 
@@ -37,10 +39,11 @@ Surface Piece::Mesh(Detail detail) const {
     base.isBase = true;
     base.Apply(surface, detail);
     if (style.map == TextureMap::Halves) {
-        const float middle = style.mapArea.value_or(base.area).Center().z;
-        surface.Slice([](const Surface::Point& point) { return point.position.z; }, {middle});
+        const auto depth = [toMap = style.mapArea ? pose : Mat4(1)](const Surface::Point& point) { return TransformPoint(toMap, point.position).z; };
+        surface.Slice(depth, {style.mapArea.value_or(base.area).Center().z});
     }
     for (const Paint& paint : paints) paint.Apply(surface, detail);
+    if (mouth) mouth->Open(surface, *shape);
     for (const Warp& warp : warps) Apply(warp, surface, detail.Tolerance(LongestSide(base.area)) * 1.5f);
     return surface;
 }

@@ -12,6 +12,7 @@
 namespace engine::modeling {
 
 class Blend;
+class Mouth;
 
 /// How a picture is laid over a shape.
 enum class TextureMap { Front, Top, Wrap, Halves };
@@ -28,7 +29,7 @@ struct Style {
     std::string slot;
     std::string texture;
     TextureMap map = TextureMap::Front;
-    std::optional<Bounds> mapArea;
+    std::optional<Bounds> mapArea;  ///< In the model's space; without it, the shape's extent in its own.
 };
 
 /// A bending or other distortion, in the space of the shape or group on which it was written.
@@ -46,6 +47,7 @@ struct Piece {
     bool swapsSides = false;  ///< A mirror image, which follows the bones of the other side.
     Style style;
     std::vector<Paint> paints;
+    std::shared_ptr<const Mouth> mouth;
     std::vector<Warp> warps;
     bool isOneOfAKind = false;  ///< A group's paint or warp makes it differ from other copies of its shape.
 

@@ -7,6 +7,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Hash.h"
 #include "engine/model/Blend.h"
+#include "engine/model/Mouth.h"
 #include "engine/model/Placement.h"
 #include "engine/model/ShapeReader.h"
 
@@ -19,7 +20,7 @@ const std::vector<std::string_view> commonKeys{
     "at",     "turn",    "scale",  "mirror", "row",  "grid",    "step", "stagger", "ring",   "around",
     "spread", "scatter", "within", "jitter", "seed", "on",      "lift", "color",   "colors", "material",
     "paint",  "detail",  "casts",  "shaded", "bone", "texture", "slot", "map",     "area",   "ridges",
-    "lumps",  "taper",   "twist",  "curl",   "bend", "cut",     "melt", "soft",    "flex"};
+    "lumps",  "taper",   "twist",  "curl",   "bend", "cut",     "melt", "soft",    "flex", "mouth"};
 
 const ShapeKind* KindOf(const Node& node) {
     const auto found =
@@ -53,6 +54,15 @@ Finish ReadFinish(const Node& node) {
     if (!node.IsMap()) return finishes[node.AsChoice(names)];
     node.AllowKeys({"gloss", "rim", "glow"});
     return {node["gloss"].AsFloat(0), node["rim"].AsFloat(0), node["glow"].AsFloat(0)};
+}
+
+std::vector<std::string> ReadBones(const Node& names, const Skeleton* skeleton) {
+    std::vector<std::string> bones;
+    for (const Node& name : names.Items()) {
+        if (skeleton->Find(name.AsString()) < 0) name.Fail(fmt::format("there is no bone '{}'", name.AsString()));
+        bones.push_back(name.AsString());
+    }
+    return bones;
 }
 
 Surface::Field Dots(const Node& node, const Bounds& area) {
@@ -166,6 +176,12 @@ std::vector<Piece> PieceReader::ReadOne(const Node& node, const Scope& scope) {
         pieces = ReadGroup(node["shapes"], scope);
     }
 
+    if (const Node& mouth = node["mouth"]) {
+        if (pieces.size() != 1) mouth.Fail("only a shape or a blend can have a mouth");
+        if (scope.skeleton) ReadBones(mouth["bones"], scope.skeleton);
+        pieces.front().mouth = std::make_shared<Mouth>(mouth, *pieces.front().shape);
+    }
+
     std::vector<Paint> paints;
     for (const Node& paint : node["paint"].Items()) paints.push_back(ReadPaint(paint, pieces, scope));
     const auto warps = ReadWarps(node, ExtentOf(pieces));
@@ -269,16 +285,9 @@ Style PieceReader::ReadStyle(const Node& node, const Scope& scope) {
     if (node["map"]) style.map = static_cast<TextureMap>(node["map"].AsChoice(EnumNames<TextureMap>()));
     if (const Node& area = node["area"]) {
         if (area.Items().size() != 2) area.Fail("expected the lowest and the highest corner");
-        style.mapArea = {area.Items()[0].AsVec3(), area.Items()[1].AsVec3()};
+        style.mapArea = {area.Items()[0].AsVec3() * scope.unit, area.Items()[1].AsVec3() * scope.unit};
     }
-    if (node["bone"] && scope.skeleton) {
-        style.bones.clear();
-        for (const Node& bone : node["bone"].Items()) {
-            if (scope.skeleton->Find(bone.AsString()) < 0)
-                bone.Fail(fmt::format("there is no bone '{}'", bone.AsString()));
-            style.bones.push_back(bone.AsString());
-        }
-    }
+    if (node["bone"] && scope.skeleton) style.bones = ReadBones(node["bone"], scope.skeleton);
     return style;
 }
 

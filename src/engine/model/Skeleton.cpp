@@ -13,7 +13,7 @@ constexpr std::size_t mostBones = 64;
 
 Skeleton::Skeleton(const Node& definition, float scale) {
     for (const auto& [name, node] : definition.Entries()) {
-        node.AllowKeys({"parent", "at", "turn", "mirror"});
+        node.AllowKeys({"parent", "at", "turn", "scale", "mirror"});
         const std::string parent = node["parent"].AsString("");
         const Vec3 position = node["at"].AsVec3(Vec3(0)) * scale;
         const Vec3 turn = node["turn"].AsVec3(Vec3(0));
@@ -28,17 +28,16 @@ Skeleton::Skeleton(const Node& definition, float scale) {
 
 void Skeleton::Add(const Node& source, const std::string& name, const std::string& parent, Vec3 position,
                    Vec3 turn) {
-    MeshBone bone{name, Find(parent), position, FromEuler(turn)};
+    MeshBone bone{name, Find(parent), position, FromEuler(turn), source["scale"].AsVec3(Vec3(1))};
     if (!parent.empty() && bone.parent < 0)
         source.Fail(fmt::format("no bone '{}' comes before this one", parent));
     if (Find(name) >= 0) source.Fail(fmt::format("there is already a bone '{}'", name));
     if (bones.size() == mostBones) source.Fail(fmt::format("a model can have {} bones at most", mostBones));
-    bone.inverseRest = InverseAffine(PoseMatrix(position, bone.rotation, Vec3(1)));
     rotations.push_back(bone.rotation);
-    if (bone.parent >= 0) {
-        bone.position = TransformPoint(bones[bone.parent].inverseRest, position);
-        bone.rotation = Inverse(rotations[bone.parent]) * bone.rotation;
-    }
+    const Mat4 toParent = bone.parent < 0 ? Mat4(1) : bones[bone.parent].inverseRest;
+    bone.position = TransformPoint(toParent, position);
+    if (bone.parent >= 0) bone.rotation = Inverse(rotations[bone.parent]) * bone.rotation;
+    bone.inverseRest = InverseAffine(PoseMatrix(bone.position, bone.rotation, bone.scale)) * toParent;
     bones.push_back(bone);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/model/Blend.h"
+#include "engine/model/Mouth.h"
 
 namespace engine::modeling {
 
@@ -40,6 +41,14 @@ void Skinner::Bind(const Piece& piece, MeshVertex& vertex) {
 void Skinner::AddPiece(const Piece& piece, const Query& query) {
     Query own = query;
     own.swapsSides = query.swapsSides != piece.swapsSides;
+    if (piece.mouth) {
+        for (const auto& [name, weight] : piece.mouth->PullsAt(query.inPiece)) {
+            const int bone = model.skeleton.Find(name);
+            if (bone < 0) continue;
+            weights[bone] += query.share * weight;
+            own.share -= query.share * weight;
+        }
+    }
     if (piece.blend)
         AddBlend(*piece.blend, own);
     else

@@ -16,6 +16,7 @@ struct Finish {
     float gloss = 0;
     float rim = 0;
     float glow = 0;
+    bool takesPicture = true;  ///< False keeps the shape's texture off this face.
 };
 
 /// The mesh of one shape while it is being baked. Points are shared between faces and colours are not, so a

@@ -13,6 +13,7 @@ Skeleton::Skeleton(const MeshData& model, Object& root)
         bones[index] = Object::Create(bone.name, bone.parent < 0 ? Handle(root) : bones[bone.parent]);
         bones[index]->SetLocalPosition(bone.position);
         bones[index]->SetLocalRotation(bone.rotation);
+        bones[index]->SetLocalScale(bone.scale);
     }
 }
 
