@@ -141,10 +141,12 @@ private:
             const float turn = glm::distance(surface.points[a].normal, surface.points[b].normal);
             curvature[a] = std::max(curvature[a], turn / std::max(surface.EdgeLength(a, b), cell * 0.7f));
         });
-        const float longest = detail.Spacing(LongestSide(shape.Extent())) * 0.7f;
+        const float size = LongestSide(shape.Extent());
+        const float longest = detail.Spacing(size) * 0.7f;
         for (const float bend : curvature)
             wanted.push_back(
-                std::max(cell * 0.9f, std::min(longest, 0.9f * fullTurn / bend / detail.Sides(2 / bend))));
+                std::max(cell * 0.9f,
+                         std::min(longest, 0.9f * fullTurn / bend / detail.Sides(2 / bend + size * 0.08f))));
         for (int pass = 0; pass < 6; ++pass)
             ForEachEdge([&](int a, int b) {
                 wanted[a] = std::min(wanted[a], wanted[b] + surface.EdgeLength(a, b) * growth);

@@ -114,7 +114,8 @@ public:
         const bool isMapped = !style.texture.empty() || !style.slot.empty();
         std::vector<std::vector<std::uint32_t>> verticesAt(surface.points.size());
         for (const Surface::Face& face : surface.faces) {
-            auto& indices = face.finish.takesPicture ? runs[{IsTranslucent(face), style.slot, style.texture}] : runs[{}];
+            auto& indices =
+                face.finish.takesPicture ? runs[{IsTranslucent(face), style.slot, style.texture}] : runs[{}];
             for (int i = 0; i < 3; ++i) {
                 const int point = face.points[i];
                 MeshVertex vertex =

@@ -15,7 +15,8 @@ struct PocketRing {
     float brightness;
 };
 
-constexpr std::array<PocketRing, 4> pocketRings{{{0.1f, 0.02f, 1}, {0.3f, 0.35f, 1}, {0.9f, 0.5f, 0.8f}, {1.4f, 0, 0.5f}}};
+constexpr std::array<PocketRing, 4> pocketRings{
+    {{0.1f, 0.02f, 1}, {0.3f, 0.35f, 1}, {0.9f, 0.5f, 0.8f}, {1.4f, 0, 0.5f}}};
 /// The pocket is deep in shade; it is given its colour outright instead.
 constexpr Finish pocketFinish{.glow = 0.8f, .takesPicture = false};
 
@@ -47,7 +48,8 @@ Mouth::Mouth(const Node& node, const Shape& head)
     for (int i = 0; i < rimSamples; ++i) {
         const float angle = fullTurn * static_cast<float>(i) / rimSamples;
         const float across = std::cos(angle);
-        const Vec2 place = center + Vec2(radii.x * across, radii.y * std::sin(angle) + smile * across * across);
+        const Vec2 place =
+            center + Vec2(radii.x * across, radii.y * std::sin(angle) + smile * across * across);
         rim.emplace_back(place, FrontOf(head, place));
         if (!head.Extent().Contains(rim.back())) node.Fail("this mouth does not lie on its shape");
     }
@@ -67,7 +69,8 @@ float Mouth::AngleOf(Vec3 point) const {
 Vec3 Mouth::RimAt(float angle) const {
     const float place = angle / fullTurn * rimSamples;
     const int index = FloorToInt(place);
-    return glm::mix(rim[index % rimSamples], rim[(index + 1) % rimSamples], place - static_cast<float>(index));
+    return glm::mix(rim[index % rimSamples], rim[(index + 1) % rimSamples],
+                    place - static_cast<float>(index));
 }
 
 float Mouth::Distance(Vec3 point) const {
@@ -79,8 +82,8 @@ void Mouth::Open(Surface& surface, const Shape& head) const {
         const float away = std::abs(Distance(surface.Between(a, b, 0.5f).position));
         return surface.EdgeLength(a, b) > radii.x * 0.16f + away * 0.7f;
     });
-    const std::vector<float> values =
-        surface.Cut([this](const Surface::Point& point) { return Distance(point.position); }, radii.x * 0.002f);
+    const std::vector<float> values = surface.Cut(
+        [this](const Surface::Point& point) { return Distance(point.position); }, radii.x * 0.002f);
     std::erase_if(surface.faces, [&](const Surface::Face& face) {
         return values[face.points[0]] + values[face.points[1]] + values[face.points[2]] < 0;
     });
@@ -110,7 +113,8 @@ void Mouth::AddPocket(Surface& surface, const Shape& head) const {
         const Vec3 outward(std::cos(angle) * 0.4f, std::sin(angle), 0);
         for (const PocketRing& ring : pocketRings) {
             const bool isBack = &ring == &pocketRings.back();
-            Vec3 point = (isBack ? Vec3(center, rim.front().z) : start) + (outward * ring.flare - Vec3(0, 0, ring.depth)) * radii.x;
+            Vec3 point = (isBack ? Vec3(center, rim.front().z) : start) +
+                         (outward * ring.flare - Vec3(0, 0, ring.depth)) * radii.x;
             const float cover = std::min(ring.depth, 0.3f) * radii.x * 0.6f;
             for (int step = 0; step < 6; ++step) point.z -= std::max(head.Distance(point) + cover, 0.0f);
             surface.points.push_back({point, glm::normalize(Vec3(0, 0, 1) - outward)});

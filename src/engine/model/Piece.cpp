@@ -39,7 +39,9 @@ Surface Piece::Mesh(Detail detail) const {
     base.isBase = true;
     base.Apply(surface, detail);
     if (style.map == TextureMap::Halves) {
-        const auto depth = [toMap = style.mapArea ? pose : Mat4(1)](const Surface::Point& point) { return TransformPoint(toMap, point.position).z; };
+        const auto depth = [toMap = style.mapArea ? pose : Mat4(1)](const Surface::Point& point) {
+            return TransformPoint(toMap, point.position).z;
+        };
         surface.Slice(depth, {style.mapArea.value_or(base.area).Center().z});
     }
     for (const Paint& paint : paints) paint.Apply(surface, detail);

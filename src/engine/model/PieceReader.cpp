@@ -20,7 +20,7 @@ const std::vector<std::string_view> commonKeys{
     "at",     "turn",    "scale",  "mirror", "row",  "grid",    "step", "stagger", "ring",   "around",
     "spread", "scatter", "within", "jitter", "seed", "on",      "lift", "color",   "colors", "material",
     "paint",  "detail",  "casts",  "shaded", "bone", "texture", "slot", "map",     "area",   "ridges",
-    "lumps",  "taper",   "twist",  "curl",   "bend", "cut",     "melt", "soft",    "flex", "mouth"};
+    "lumps",  "taper",   "twist",  "curl",   "bend", "cut",     "melt", "soft",    "flex",   "mouth"};
 
 const ShapeKind* KindOf(const Node& node) {
     const auto found =
@@ -59,7 +59,8 @@ Finish ReadFinish(const Node& node) {
 std::vector<std::string> ReadBones(const Node& names, const Skeleton* skeleton) {
     std::vector<std::string> bones;
     for (const Node& name : names.Items()) {
-        if (skeleton->Find(name.AsString()) < 0) name.Fail(fmt::format("there is no bone '{}'", name.AsString()));
+        if (skeleton->Find(name.AsString()) < 0)
+            name.Fail(fmt::format("there is no bone '{}'", name.AsString()));
         bones.push_back(name.AsString());
     }
     return bones;

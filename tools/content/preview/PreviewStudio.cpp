@@ -62,6 +62,11 @@ Bitmap Cropped(const Bitmap& picture, const Rect& logical) {
     return part;
 }
 
+bool IsClothing(const Object& object) {
+    const Handle<MeshRenderer> renderer = object.GetInChildren<MeshRenderer>();
+    return renderer && renderer->Model() && renderer->Model()->borrowsSkeleton;
+}
+
 }  // namespace
 
 PreviewStudio::PreviewStudio(PreviewRequest previewRequest) : request(std::move(previewRequest)) {}
@@ -120,7 +125,9 @@ Handle<Object> PreviewStudio::Stage(const PreviewSubject& subject) {
         root = Place(subject);
     }
     for (const std::string& address : Options("with")) {
-        Place({Content::Current().Has(Template::kind, address) ? "template" : "model", address});
+        Object& company =
+            Place({Content::Current().Has(Template::kind, address) ? "template" : "model", address});
+        if (root && IsClothing(company)) company.SetParent(root, false);
     }
     SwitchObjects();
     Lighting::SetAmbient(ColorOption("ambient", Lighting::Ambient()));
