@@ -7,6 +7,9 @@
 
 namespace customization {
 
+/// The kind of a theme. Its number in a room is another matter: there the sea comes before the royal one.
+enum class DecorCollectionType { Basic, Forest, Royal, UnderTheSea };
+
 /// What the rooms and the decor screen tell room decoration.
 struct RoomDecorChannels {
     static inline Channel<RoomReferenceID> activateRoomCollectionEvent;

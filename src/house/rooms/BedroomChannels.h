@@ -19,6 +19,7 @@ struct BedroomChannels {
     static inline Channel<int, EditableAssetReferenceID> setRoomDecorSmokeVFXEvent;
     static inline Channel<CategoryType> setSelectedCategoryEffectEvent;
     static inline Channel<> setSleepingStateEvent;
+    static inline Channel<bool> setWardrobeClickableNotifEvent;
     static inline Channel<> wakeUpEvent;
 
     /// The category being browsed in the wardrobe or at the mirror.
