@@ -12,7 +12,7 @@ namespace app {
 /// and the measurements share. engine::Application runs the frames.
 class Game {
 public:
-    static constexpr const char* firstScene = "Preloader_Scene";
+    static constexpr const char* firstScene = "AgeGate_Scene";
 
     /// Throws a platform::StartError when the game's data is missing.
     Game();

@@ -26,7 +26,6 @@ public:
     static float UserTotalEarningsInUsDollars();
 
 private:
-    void OnWake() override;
     void OnFirstFrame() override;
 
     void AddNewUserEarningsHandler(float dollars, RevenueTypeForLog revenueType);

@@ -17,7 +17,6 @@ public:
     void RequestPermissionAndroid();
 
 private:
-    void OnWake() override;
     void OnFirstFrame() override;
 };
 

@@ -42,7 +42,6 @@ private:
         std::string priceText;
     };
 
-    void OnWake() override;
     void OnFirstFrame() override;
 
     Sequence OpenStoreInMainScene();

@@ -1,0 +1,111 @@
+#include "services/analytics/UserEarningsController.h"
+
+#include "engine/assets/ComponentRegistration.h"
+#include "framework/core/PlayerPrefs.h"
+#include "platform/Device.h"
+#include "services/analytics/AnalyticsManager.h"
+
+#include <charconv>
+#include <chrono>
+
+namespace services {
+namespace {
+
+const ComponentRegistration<UserEarningsController> registration;
+
+constexpr std::string_view totalEarningsKey = "USER_TOTAL_EARNINGS_PREFS_KEY";
+constexpr std::string_view fetchTimeKey = "currency_fetch_success_time_prefs_key";
+constexpr std::chrono::minutes refreshInterval{1440};
+
+struct UserEarningsFloors {
+    float dollars;
+    const char* eventName;
+};
+
+constexpr UserEarningsFloors floors[] = {{0.1f, "ltv_00010"}, {0.3f, "ltv_00030"}, {0.5f, "ltv_00050"},
+                                         {1, "ltv_00100"},    {5, "ltv_00500"},    {10, "ltv_01000"}};
+
+/// A passed floor only leaves a marker; no event is sent for it.
+void CheckEarningsFloors(float total) {
+    for (const UserEarningsFloors& floor : floors) {
+        if (total > floor.dollars)
+            PlayerPrefs::SetInt(fmt::format("logFloorPrefsKeyPrefix_{}", floor.eventName), 1);
+    }
+}
+
+// The time of the last download is saved as a signed 64-bit number with its top bit set, whose low 62 bits
+// count ticks of UTC since the start of the year 1.
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+constexpr std::int64_t topBit = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t tickBits = (std::int64_t{1} << 62) - 1;
+
+Ticks Now() {
+    constexpr std::chrono::sys_days yearOne = std::chrono::year(1) / 1 / 1;
+    return std::chrono::floor<Ticks>(platform::Device::Current().Now()) - yearOne;
+}
+
+std::optional<Ticks> LastFetchTime() {
+    const std::string text = PlayerPrefs::GetString(fetchTimeKey);
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return Ticks(number & tickBits);
+}
+
+bool CheckIfCurrencyRefreshIsRequired() {
+    const std::optional<Ticks> lastFetch = LastFetchTime();
+    if (!lastFetch) return true;
+    const Ticks age = Now() - *lastFetch;
+    Log::Warning("difference.Minutes: {}", std::chrono::duration<double, std::ratio<60>>(age).count());
+    return age > refreshInterval;
+}
+
+void TakeExchangeRates(const platform::HttpResponse& response) {
+    if (!response.Succeeded()) {
+        Log::Warning("The exchange rates could not be downloaded: {}", response.error);
+    } else if (!CurrencyConversationHelper::StoreJsonInMemory(response.body)) {
+        Log::Warning("The downloaded exchange rates are unusable");
+    } else {
+        PlayerPrefs::SetString(fetchTimeKey, std::to_string(topBit | Now().count()));
+        PlayerPrefs::Save();
+    }
+}
+
+}  // namespace
+
+void UserEarningsController::Describe(Schema<UserEarningsController>& schema) {
+    schema.Required("exchangeRatesUrl", &UserEarningsController::exchangeRatesUrl);
+}
+
+float UserEarningsController::UserTotalEarningsInUsDollars() {
+    return PlayerPrefs::GetFloat(totalEarningsKey);
+}
+
+void UserEarningsController::OnFirstFrame() {
+    addNewUserEarningsEvent.Add(this, &UserEarningsController::AddNewUserEarningsHandler);
+    addNewInAppPriceEvent.Add(this, &UserEarningsController::AddNewInAppPriceHandler);
+    addNewInappToEarnings.Add(this, &UserEarningsController::AddNewInAppToEarningsHandler);
+    if (CheckIfCurrencyRefreshIsRequired())
+        platform::Device::Current().HttpGet(exchangeRatesUrl, TakeExchangeRates);
+}
+
+void UserEarningsController::AddNewUserEarningsHandler(float dollars, RevenueTypeForLog revenueType) {
+    const float total = UserTotalEarningsInUsDollars() + dollars;
+    PlayerPrefs::SetFloat(totalEarningsKey, total);
+    CheckEarningsFloors(total);
+    PlayerPrefs::Save();
+    AnalyticsManager::Instance()->LogLTVEvent(dollars, revenueType);
+}
+
+void UserEarningsController::AddNewInAppPriceHandler(const std::string& productId, const InAppPrice& price) {
+    inappPricesDictionary.try_emplace(productId, price);
+}
+
+void UserEarningsController::AddNewInAppToEarningsHandler(const std::string& productId) {
+    float dollars = 0;
+    if (const auto entry = inappPricesDictionary.find(productId); entry != inappPricesDictionary.end())
+        dollars = converter.ReturnPriceInUSDollars(entry->second.isoCurrencyCode, entry->second.inappValue);
+    AnalyticsManager::Instance()->LogLTVEvent(dollars, RevenueTypeForLog::Iap);
+}
+
+}  // namespace services
