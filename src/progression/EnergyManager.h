@@ -32,6 +32,7 @@ public:
 
     /// The shown value, which follows the held one smoothly and stops within 0.01 of it.
     float CurrentEnergy(RoomProgressId room) const { return NeedOf(room).shown; }
+    int HeldEnergy(RoomProgressId room) const { return NeedOf(room).held; }
     /// Calls back once, with the held value.
     void UpdateEnergyProgress(const std::function<void(float, RoomProgressId)>& callback,
                               RoomProgressId room) const;

@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/core/Random.h"
 #include "framework/core/PlayerPrefs.h"
+#include "framework/localization/ScriptableTextContainer.h"
 
 namespace progression {
 namespace {
@@ -72,7 +73,7 @@ bool TrophyManager::IsCompleted(TrophySectionsList section, TrophyRoomItems item
 
 std::string TrophyManager::GetItemDescription(TrophySectionsList section, TrophyRoomItems item) {
     const Trophies* trophy = FindTrophy(section, item);
-    return trophy ? trophy->funFact : "";
+    return trophy ? Localized(trophy->funFact) : "";
 }
 
 bool TrophyManager::IsCollectionCompleted(TrophySectionsList section) {
@@ -126,20 +127,20 @@ void TrophyManager::UnlockThreeRandomTrophyPieces(TrophySectionsList section) {
 
 void TrophyManager::LoadTrophyManagerState() {
     if (!allowSavingAndLoading) return;
-    LoadFlags(unlockedSectionsKey, trophySections, &TrophySection::isUnlocked);
-    for (size_t index = 0; index < trophySections.size(); ++index) {
-        LoadFlags(CollectedKey(index), trophySections[index].trophies, &Trophies::isCollected);
-        LoadFlags(CompletedKey(index), trophySections[index].trophies, &Trophies::isCompleted);
+    LoadFlags(unlockedSectionsKey, *trophySections, &TrophySection::isUnlocked);
+    for (size_t index = 0; index < trophySections->size(); ++index) {
+        LoadFlags(CollectedKey(index), (*trophySections)[index].trophies, &Trophies::isCollected);
+        LoadFlags(CompletedKey(index), (*trophySections)[index].trophies, &Trophies::isCompleted);
     }
 }
 
 void TrophyManager::SaveTrophyManagerState() const {
     if (!allowSavingAndLoading) return;
-    for (size_t index = 0; index < trophySections.size(); ++index) {
-        SaveFlags(CollectedKey(index), trophySections[index].trophies, &Trophies::isCollected);
-        SaveFlags(CompletedKey(index), trophySections[index].trophies, &Trophies::isCompleted);
+    for (size_t index = 0; index < trophySections->size(); ++index) {
+        SaveFlags(CollectedKey(index), (*trophySections)[index].trophies, &Trophies::isCollected);
+        SaveFlags(CompletedKey(index), (*trophySections)[index].trophies, &Trophies::isCompleted);
     }
-    SaveFlags(unlockedSectionsKey, trophySections, &TrophySection::isUnlocked);
+    SaveFlags(unlockedSectionsKey, *trophySections, &TrophySection::isUnlocked);
 }
 
 void TrophyManager::OnWake() {
@@ -148,8 +149,8 @@ void TrophyManager::OnWake() {
 }
 
 TrophyManager::TrophySection* TrophyManager::FindSection(TrophySectionsList section) {
-    const auto found = std::ranges::find(trophySections, section, &TrophySection::trophySection);
-    return found == trophySections.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(*trophySections, section, &TrophySection::trophySection);
+    return found == trophySections->end() ? nullptr : &*found;
 }
 
 TrophyManager::Trophies* TrophyManager::FindTrophy(TrophySectionsList section, TrophyRoomItems item) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Data.h"
 #include "framework/core/Singleton.h"
 #include "progression/Trophies.h"
 
@@ -68,7 +69,7 @@ private:
     Trophies* FindTrophy(TrophySectionsList section, TrophyRoomItems item);
     std::vector<Trophies*> Uncollected(TrophySectionsList section);
 
-    std::vector<TrophySection> trophySections;
+    Data<std::vector<TrophySection>> trophySections;
     bool allowSavingAndLoading = true;
 };
 

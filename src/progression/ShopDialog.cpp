@@ -1,0 +1,125 @@
+#include "progression/ShopDialog.h"
+
+#include "engine/assets/ComponentRegistration.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/ui/UIManager.h"
+#include "progression/EconomyManager.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/store/IAPManager.h"
+
+namespace progression {
+namespace {
+
+using services::AdsManager;
+using services::AnalyticsManager;
+using services::GameAds;
+using services::IAPManager;
+
+const ComponentRegistration<ShopDialog> registration;
+
+constexpr int videoPack = 0;
+constexpr std::string_view unknownPrice = "–";
+
+const auto& CoinPack(int packId) {
+    return IAPManager::economyRCData.soft_currency.at(packId);
+}
+
+}  // namespace
+
+void ShopDialog::InAppButton::Describe(Schema<InAppButton>& schema) {
+    schema.Required("inAppType", &InAppButton::inAppType);
+    schema.Required("priceTXT", &InAppButton::priceTXT);
+    schema.Required("valueTXT", &InAppButton::valueTXT);
+}
+
+void ShopDialog::CoinPacks::Describe(Schema<CoinPacks>& schema) {
+    schema.Required("coinsPackValueTXT", &CoinPacks::coinsPackValueTXT);
+    schema.Field("coinsPackPriceTXT", &CoinPacks::coinsPackPriceTXT);
+}
+
+void ShopDialog::Describe(Schema<ShopDialog>& schema) {
+    schema.Required("inAppButtons", &ShopDialog::inAppButtons);
+    schema.Required("coinPacks", &ShopDialog::coinPacks);
+    schema.Required("videoAdsButtonObj", &ShopDialog::videoAdsButtonObj);
+    schema.Required("scrollRect", &ShopDialog::scrollRect);
+    schema.Operation("BuyInApp", &ShopDialog::BuyInApp);
+    schema.Operation("BuyCoinPack", &ShopDialog::BuyCoinPack);
+    schema.Operation("PlayShopVideoForCoins", &ShopDialog::PlayShopVideoForCoins);
+    schema.Operation("CloseShopDialog", &ShopDialog::CloseShopDialog);
+}
+
+void ShopDialog::BuyInApp(InAppType pack) {
+    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+    const Handle<IAPManager> store = IAPManager::Instance();
+    store->BuyConsumable(store->GetInAppName(static_cast<int>(pack)));
+}
+
+void ShopDialog::BuyCoinPack(int packId) {
+    const auto& pack = CoinPack(packId);
+    const Handle<EconomyManager> wallet = EconomyManager::Instance();
+    if (!wallet->IsDecrementAvailable(CurrencyType::Diamonds, pack.pack_price)) {
+        Log::Info("Not enough diamonds!");
+        return;
+    }
+    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+    wallet->DecrementValue(CurrencyType::Diamonds, pack.pack_price);
+    wallet->IncrementValue(CurrencyType::Coins, pack.pack_benefits.coins);
+    AnalyticsManager::Instance()->LogEconomySpendVirtualCurrency(
+        CurrencyType::Diamonds, services::SpendPlacementTypeForLog::shop, pack.product_id, pack.pack_price);
+    AnalyticsManager::Instance()->LogEconomyEarnVirtualCurrency(
+        CurrencyType::Coins, services::SourceTypeForLog::free,
+        services::EarnPlacementTypeForLog::shop_exchange, pack.pack_benefits.coins);
+}
+
+void ShopDialog::PlayShopVideoForCoins() {
+    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+    AdsManager::Instance()->ShowAd(GameAds::RewardedShopCurrency());
+}
+
+void ShopDialog::CloseShopDialog() {
+    UIManager::Instance()->DeactivateDialog(DialogReferenceId::ShopDialog, DialogDeactivation::Instant);
+}
+
+void ShopDialog::OnEnable() {
+    scrollRect->ScrollToStart();
+    videoShopForCoinsWatchedEvent.Add(this, &ShopDialog::WatchedShopVideoForCoins);
+    AdsManager::Instance()->LoadAd(GameAds::RewardedShopCurrency());
+    videoAdsButtonObj->SetActive(true);
+    ShowDiamondPacks();
+    ShowCoinPacks();
+    AnalyticsManager::Instance()->LogPurchaseStatus(services::PurchaseStatusType::impression,
+                                                    services::PlacementTypeForLog::shop);
+}
+
+void ShopDialog::OnUpdate() {
+    UIManager::Instance()->CheckBackButtonPress(this, &ShopDialog::CloseShopDialog);
+}
+
+void ShopDialog::ShowDiamondPacks() const {
+    const Handle<IAPManager> store = IAPManager::Instance();
+    for (const InAppButton& button : inAppButtons) {
+        const int pack = static_cast<int>(button.inAppType);
+        const std::string price = store->GetLocalizedPrice(pack);
+        button.priceTXT->SetText(price.empty() ? std::string(unknownPrice) : price);
+        button.valueTXT->SetText(std::to_string(store->GetInAppValue(pack)));
+    }
+}
+
+void ShopDialog::ShowCoinPacks() const {
+    for (int packId = 0; packId < static_cast<int>(coinPacks.size()); ++packId) {
+        const CoinPacks& shown = coinPacks[packId];
+        shown.coinsPackValueTXT->SetText(std::to_string(CoinPack(packId).pack_benefits.coins));
+        if (packId != videoPack)
+            shown.coinsPackPriceTXT->SetText(std::to_string(CoinPack(packId).pack_price));
+    }
+}
+
+void ShopDialog::WatchedShopVideoForCoins() {
+    EconomyManager::Instance()->IncrementValue(CurrencyType::Coins, CoinPack(videoPack).pack_benefits.coins);
+    videoAdsButtonObj->SetActive(false);
+}
+
+}  // namespace progression
