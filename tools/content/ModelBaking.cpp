@@ -11,7 +11,7 @@ modeling::Model ReadModel(const std::string& address) {
 
 const Registered<Baker> baker({
     .kind = MeshData::kind,
-    .version = 5,
+    .version = 6,
     .fingerprint = [](const std::string& address) { return ReadModel(address).fingerprint; },
     .bake = [](const std::string& address) { return BakeModel(ReadModel(address)).ToBytes(); },
 });

@@ -1,5 +1,6 @@
 #include "engine/model/Model.h"
 
+#include "engine/model/Blend.h"
 #include "engine/model/PieceReader.h"
 
 namespace engine::modeling {
@@ -34,6 +35,13 @@ std::vector<Piece> Scaled(std::vector<Piece> pieces, float scale) {
     return pieces;
 }
 
+/// Eyes and other loose parts would only drag at clothes, so a body is its blends alone if it has any.
+std::shared_ptr<const Blend> BodyOf(std::vector<Piece> pieces) {
+    const auto isLoose = [](const Piece& piece) { return !piece.blend; };
+    if (!std::ranges::all_of(pieces, isLoose)) std::erase_if(pieces, isLoose);
+    return std::make_shared<Blend>(std::move(pieces), 0);
+}
+
 }  // namespace
 
 Model Model::Read(const Node& definition) {
@@ -46,7 +54,7 @@ Model Model::Read(const Node& definition) {
         const Node wearer = reader.Fetch(definition["skeleton"]);
         scope.unit = wearer["scale"].AsFloat(1);
         model.skeleton = Skeleton(wearer.Required("bones"), scope.unit);
-        model.wearer = Scaled(reader.ReadModel(wearer, scope), scope.unit);
+        model.wearer = BodyOf(Scaled(reader.ReadModel(wearer, scope), scope.unit));
     }
     scope.unit = definition["scale"].AsFloat(scope.unit);
     if (scope.unit <= 0) definition.Fail("a model's scale must be above zero");

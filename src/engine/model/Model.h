@@ -25,8 +25,8 @@ struct Model {
     std::vector<Piece> pieces;
     std::vector<Piece> occluders;  ///< They shade the model and are not drawn.
     Skeleton skeleton;
-    /// The shapes of the model whose skeleton this one borrows, which tell clothes how to bend.
-    std::vector<Piece> wearer;
+    /// The body of the model whose skeleton this one borrows, if it does; it tells clothes how to bend.
+    std::shared_ptr<const Blend> wearer;
     LightSettings light;
     /// Changes with anything that the model was read from.
     std::uint64_t fingerprint = 0;

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/model/Blend.h"
 #include "engine/model/LightBaker.h"
 #include "engine/model/Skinner.h"
 
@@ -37,6 +38,18 @@ std::vector<Meshed> MeshAll(const std::vector<Piece>& pieces, const Detail& deta
         meshed.push_back({&piece, std::move(surface)});
     }
     return meshed;
+}
+
+/// Drops the faces of close-fitting clothes that lie well inside their wearer, where they could only show
+/// through its mouth.
+void TrimToWearer(std::vector<Meshed>& clothes, const Blend& wearer) {
+    const float margin = LongestSide(wearer.Extent()) * 0.004f;
+    for (auto& [piece, surface] : clothes) {
+        if (!piece->style.bones.empty()) continue;
+        const std::vector<float> depths = surface.Cut(
+            [&](const Surface::Point& point) { return wearer.Distance(point.position) + margin; }, margin);
+        surface.RemoveInside(depths);
+    }
 }
 
 bool IsTranslucent(const Surface::Face& face) {
@@ -106,7 +119,7 @@ class MeshBuilder {
 public:
     explicit MeshBuilder(const Model& model) : skinner(model) {
         mesh.bones = model.skeleton.Bones();
-        mesh.borrowsSkeleton = !model.wearer.empty();
+        mesh.borrowsSkeleton = model.wearer != nullptr;
     }
 
     void Add(const Piece& piece, const Surface& surface, const std::vector<Vec2>& light) {
@@ -183,6 +196,7 @@ MeshData BakeModel(const Model& model) {
 
     std::vector<TriangleTree::Triangle> casters;
     AddCasters(meshed, casters);
+    if (model.wearer) TrimToWearer(meshed, *model.wearer);
     AddCasters(MeshAll(model.occluders, {LongestSide(ExtentOf(model.occluders)), occluderDetail}), casters);
     const LightBaker lightBaker(std::move(casters), model.light, extent);
 

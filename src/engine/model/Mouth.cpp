@@ -84,9 +84,7 @@ void Mouth::Open(Surface& surface, const Shape& head) const {
     });
     const std::vector<float> values = surface.Cut(
         [this](const Surface::Point& point) { return Distance(point.position); }, radii.x * 0.002f);
-    std::erase_if(surface.faces, [&](const Surface::Face& face) {
-        return values[face.points[0]] + values[face.points[1]] + values[face.points[2]] < 0;
-    });
+    surface.RemoveInside(values);
     RoundLips(surface);
     AddPocket(surface, head);
 }

@@ -8,19 +8,11 @@
 
 namespace engine::modeling {
 
-Skinner::Skinner(const Model& skinned) : model(skinned) {
-    // Eyes and other loose parts would only drag at the clothes, so these follow the blended body alone.
-    std::vector<Piece> body = model.wearer;
-    if (std::ranges::any_of(body, [](const Piece& piece) { return piece.blend != nullptr; }))
-        std::erase_if(body, [](const Piece& piece) { return !piece.blend; });
-    if (!body.empty()) wearer = std::make_shared<Blend>(std::move(body), 0);
-}
-
 void Skinner::Bind(const Piece& piece, MeshVertex& vertex) {
     weights.assign(model.skeleton.Bones().size(), 0);
     if (weights.empty()) return;
-    if (wearer && piece.style.bones.empty())
-        AddBlend(*wearer, {vertex.position, vertex.position});
+    if (model.wearer && piece.style.bones.empty())
+        AddBlend(*model.wearer, {vertex.position, vertex.position});
     else
         AddPiece(piece, {vertex.position, TransformPoint(InverseAffine(piece.pose), vertex.position)});
 

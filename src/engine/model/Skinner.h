@@ -10,7 +10,7 @@ namespace engine::modeling {
 /// or, in a blend and on clothes, the bones of the nearest shapes.
 class Skinner {
 public:
-    explicit Skinner(const Model& skinned);
+    explicit Skinner(const Model& skinned) : model(skinned) {}
 
     /// Sets the bones and weights of a vertex of `piece`.
     void Bind(const Piece& piece, MeshVertex& vertex);
@@ -29,7 +29,6 @@ private:
     void AddChain(const std::vector<std::string>& names, const Query& query);
 
     const Model& model;
-    std::shared_ptr<const Blend> wearer;
     std::vector<float> weights;
 };
 

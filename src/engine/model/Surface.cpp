@@ -288,6 +288,12 @@ std::vector<float> Surface::Cut(const Field& field, float tolerance) {
     return values;
 }
 
+void Surface::RemoveInside(const std::vector<float>& values) {
+    std::erase_if(faces, [&](const Face& face) {
+        return values[face.points[0]] + values[face.points[1]] + values[face.points[2]] < 0;
+    });
+}
+
 void Surface::Slice(const Field& field, const std::vector<float>& levels) {
     const float snap = LongestSide(Extent()) * 2e-5f;
     std::vector<float> values;

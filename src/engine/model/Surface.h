@@ -64,6 +64,8 @@ struct Surface {
     void Equalize();
     /// Adds edges along the line where `field` is zero, and returns the field's value at every point.
     std::vector<float> Cut(const Field& field, float tolerance);
+    /// Removes the faces on the negative side of a cut.
+    void RemoveInside(const std::vector<float>& values);
     /// Adds edges along the lines where a field that changes evenly takes the given values.
     void Slice(const Field& field, const std::vector<float>& levels);
 

@@ -120,12 +120,27 @@ shapes:
     content.AddFile("test/Body.model.yaml", body);
     const MeshData shirt = Bake("{skeleton: Body, tube: [[-5, 0], [5, 0]], radius: 0.5, detail: 2}");
     EXPECT_TRUE(shirt.borrowsSkeleton);
+    EXPECT_TRUE(Bake("{skeleton: Body, ball: 0.8}").indices.empty()) << "nothing is drawn inside the wearer";
     for (const MeshData& mesh : {Bake(body), shirt}) {
-        EXPECT_EQ(WeightOf(mesh, {0, 0.5f, 0}, "body"), 255);
+        EXPECT_GT(WeightOf(mesh, {0.3f, 0.4f, 0}, "body"), 100);
         EXPECT_GT(WeightOf(mesh, {0.9f, 0.2f, 0}, "armR"), 200);
         EXPECT_NEAR(WeightOf(mesh, {-1.5f, 0.2f, 0}, "handL"), 128, 100) << "the wrist is shared";
         EXPECT_EQ(WeightOf(mesh, {-2.5f, 0, 0}, "handL"), 255);
     }
+}
+
+TEST_F(ModelBakerTest, AMouthIsLinedAndOnlyItsMuzzleFollowsTheLips) {
+    const MeshData mesh = Bake(R"(
+bones: {head: {}, right: {}, top: {}, left: {}, bottom: {}}
+ball: 1
+mouth: {at: [0, 0], size: [0.6, 0.2], color: black, muzzle: {at: [0, 0], size: [1, 0.8]}, bones: [right, top, left, bottom]}
+)");
+    EXPECT_NEAR(Sum(mesh, [](const MeshVertex&, Vec3 area) { return area.z; }), 0, 1e-3f) << "it has a gap";
+    EXPECT_GT(glm::distance(Nearest(mesh, {0, 0, 1}).position, Vec3(0, 0, 1)), 0.09f);
+    EXPECT_GT(WeightOf(mesh, {0, 0.1f, 1}, "top"), 180);
+    EXPECT_EQ(WeightOf(mesh, {-0.3f, 0, 0.95f}, "head"), 0);
+    EXPECT_EQ(WeightOf(mesh, {0, 0.6f, 0.8f}, "head"), 255);
+    EXPECT_EQ(WeightOf(mesh, {0, 0.1f, -1}, "head"), 255);
 }
 
 TEST_F(ModelBakerTest, AUsedModelKeepsItsSizeAndItsChangesReachTheFingerprint) {
