@@ -206,6 +206,13 @@ void UIManager::ActivateRoom() {
 
 void UIManager::ActivateDialogOnStart() {
     if (Constants::currentSession != dailyGiftSession || rewardsDialogShown) return;
+    // Leaving the house puts the gift off until the next return.
+    if (!SceneManager::IsActive(SceneReferenceId::Main_Scene) || SceneManager::Instance()->IsSwitching())
+        return;
+    if (Constants::dialogActive) {
+        CallAfter(dailyGiftDelaySeconds, [this] { ActivateDialogOnStart(); });
+        return;
+    }
     rewardsDialogShown = true;
     ActivateDialog(DialogReferenceId::DailyRewardDialog);
 }
