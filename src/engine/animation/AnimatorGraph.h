@@ -68,6 +68,8 @@ struct AnimatorGraph {
         std::vector<Transition> anyStateRules;
         /// The int parameter whose value picks the state with that id.
         std::optional<std::size_t> selector;
+        /// What it picks when no state has that id.
+        std::optional<std::size_t> otherwise;
         float weight = 1;
         bool additive = false;
         /// The names of the objects that the layer may move, with their descendants; none allows all.

@@ -112,8 +112,8 @@ public:
 
 private:
     StateLayer ReadLayer(const Node& node) {
-        node.AllowKeys(
-            {"states", "statesFrom", "everyState", "start", "select", "fade", "weight", "additive", "mask"});
+        node.AllowKeys({"states", "statesFrom", "everyState", "start", "select", "otherwise", "fade",
+                        "weight", "additive", "mask"});
         StateLayer layer;
         layer.weight = node["weight"].AsFloat(1);
         layer.additive = node["additive"].AsBool(false);
@@ -129,6 +129,7 @@ private:
         for (std::size_t index = 0; index < states.size(); ++index)
             ReadTransitions(layer, index, states[index].value);
         if (node["start"]) layer.start = StateIndex(layer, node["start"]);
+        if (node["otherwise"]) layer.otherwise = StateIndex(layer, node["otherwise"]);
         return layer;
     }
 

@@ -73,7 +73,7 @@ std::optional<std::size_t> StateMachine::TakeAskedState() {
     if (!selecting || !layer->selector) return std::nullopt;
     const std::optional<int> id = RoundToInt((*values)[*layer->selector]);
     const auto state = std::ranges::find(layer->states, id, &AnimatorGraph::State::id);
-    if (state == layer->states.end()) return std::nullopt;
+    if (state == layer->states.end()) return layer->otherwise;
     if (&*state == Current().state && state->clip->loop) return std::nullopt;
     return state - layer->states.begin();
 }

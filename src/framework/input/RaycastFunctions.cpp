@@ -57,7 +57,10 @@ void AnimateFoodShopItem(const Handle<Object>& foodItem, bool state) {
 }  // namespace
 
 Handle<Object> RaycastFunctions::RaycastFunction3D(Vec2 touchPosition, const Camera& camera) {
-    const std::optional<RaycastHit> hit = Physics::Raycast(camera.ScreenPointToRay(touchPosition), reach);
+    // These are on the pet for the soap, the shower and the toothbrush to find.
+    const LayerMask tappable = LayerMask::Except({"SpongeDetector", "Foam", "FoodInTeeth", "Toothpaste"});
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast(camera.ScreenPointToRay(touchPosition), reach, tappable);
     return hit ? hit->object : nullptr;
 }
 
