@@ -189,7 +189,7 @@ template <class Id>
 Sequence AddressableManager::LoadAndPlay(SourceSettings settings, Handle<AudioSourceCache<Id>> cache, Id id) {
     const bool isFirstRequest = cache->playWhenLoaded.insert_or_assign(id, true).second;
     if (!isFirstRequest) co_return;
-    co_await NextFrame();
+    co_await EndOfFrame();
     if (!cache) co_return;
     const bool stillWanted = cache->playWhenLoaded.extract(id).mapped();
     if (!settings.parent || !IsAudioClip(settings.address)) co_return;

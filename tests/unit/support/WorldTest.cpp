@@ -8,7 +8,9 @@
 
 using namespace engine;
 
-WorldTest::WorldTest() : content(FindDataFolder()) {
+WorldTest::WorldTest() : WorldTest(FindDataFolder()) {}
+
+WorldTest::WorldTest(std::string dataFolder) : content(std::move(dataFolder)) {
     Random::Seed(1);
     Log::SetSink([this](LogLevel level, std::string_view line) {
         logged.emplace_back(line);

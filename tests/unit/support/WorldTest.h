@@ -12,6 +12,8 @@
 class WorldTest : public testing::Test {
 protected:
     WorldTest();
+    /// With other content than the game's.
+    explicit WorldTest(std::string dataFolder);
     ~WorldTest() override;
 
     /// Instantiates a template written in the test.
