@@ -14,12 +14,13 @@ namespace {
 
 void ResetGlobalState() {
     InputFeed::Reset();
-    for (bool* flag : {&Constants::blockClickOn3DObjects, &Constants::blockClickOnUI, &Constants::cameraIsMoving,
-                       &Constants::dialogActive, &Constants::dialogAfterDialog, &Constants::isSleeping,
-                       &Constants::inBed, &Constants::inShower, &Constants::inWardrobe, &Constants::onToilet,
-                       &Constants::isUsingSink, &Constants::isUsingMixer, &Constants::inFridge, &Constants::fromWorld,
-                       &Constants::tutorial, &Constants::tutorialFromSettings, &Constants::tutorial_secondTimeMainRoom,
-                       &Constants::bannerIsActive}) {
+    for (bool* flag :
+         {&Constants::blockClickOn3DObjects, &Constants::blockClickOnUI, &Constants::cameraIsMoving,
+          &Constants::dialogActive, &Constants::dialogAfterDialog, &Constants::isSleeping, &Constants::inBed,
+          &Constants::inShower, &Constants::inWardrobe, &Constants::onToilet, &Constants::isUsingSink,
+          &Constants::isUsingMixer, &Constants::inFridge, &Constants::fromWorld, &Constants::tutorial,
+          &Constants::tutorialFromSettings, &Constants::tutorial_secondTimeMainRoom,
+          &Constants::bannerIsActive}) {
         *flag = false;
     }
     Constants::musicEnabled = Constants::soundEnabled = true;
@@ -59,7 +60,9 @@ children:
 
 FrameworkTest::FrameworkTest() : FrameworkTest(FindDataFolder()) {}
 
-FrameworkTest::FrameworkTest(std::string dataFolder) : WorldTest(std::move(dataFolder)) { ResetGlobalState(); }
+FrameworkTest::FrameworkTest(std::string dataFolder) : WorldTest(std::move(dataFolder)) {
+    ResetGlobalState();
+}
 
 FrameworkTest::~FrameworkTest() {
     world.Quit();
@@ -107,7 +110,8 @@ BareGameTest::BareGameTest() : FrameworkTest(EmptyDataFolder()) {
     content.AddFile("audio/SoundContainer.data.yaml", "sounds: []");
     content.AddFile("audio/MusicContainer.data.yaml", "musicTracks: []");
     for (const char* name : {"A", "B", "C", "Blank"}) {
-        content.AddFile(fmt::format("{}.template.yaml", name), "{active: false, StateController: , Button: }");
+        content.AddFile(fmt::format("{}.template.yaml", name),
+                        "{active: false, StateController: , Button: }");
     }
 }
 

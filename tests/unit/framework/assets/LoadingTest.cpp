@@ -52,8 +52,9 @@ protected:
 };
 
 TEST_F(LoadingTest, TheLoaderWaitsForTheCountThenFillsUpAndClosesOnce) {
-    Boot("models: {PopIt: {adressablePath: A, onSceneStartList: PopIt_Scene}}\n"
-         "screens: {PopItUI: B, DecorUI: {adressablePath: C, preloadInScene: PopIt_Scene}}");
+    Boot(
+        "models: {PopIt: {adressablePath: A, onSceneStartList: PopIt_Scene}}\n"
+        "screens: {PopItUI: B, DecorUI: {adressablePath: C, preloadInScene: PopIt_Scene}}");
     HeadFor(PopIt_Scene);
     Play(5);
     EXPECT_EQ(Find("Percent")->Get<Text>()->GetText(), "50%");
@@ -81,8 +82,9 @@ TEST_F(LoadingTest, ALoadAskedForAsTheSceneWakesIsCountedAndMadeOnce) {
 }
 
 TEST_F(LoadingTest, NeitherAWrongAddressNorAMissingBarKeepsTheLoaderOpen) {
-    Boot("models: {PopIt: {adressablePath: Nowhere, onSceneStartList: PopIt_Scene}}\n"
-         "screens: {PopItUI: {adressablePath: B, onSceneStartList: PopIt_Scene}}");
+    Boot(
+        "models: {PopIt: {adressablePath: Nowhere, onSceneStartList: PopIt_Scene}}\n"
+        "screens: {PopItUI: {adressablePath: B, onSceneStartList: PopIt_Scene}}");
     Find("Managers")->FindDescendant("Fill")->SetActive(false);
     HeadFor(PopIt_Scene);
     Play(2);
@@ -144,7 +146,8 @@ TEST_F(LoadingTest, EachReplayOfTheTutorialShowsItsScreenForTheFirstRoomOnly) {
         Constants::tutorial = Constants::tutorialFromSettings = true;
         UIManager::Instance()->LoadMainScene();
         SwitchTo(Main_Scene);
-        UIManager::Instance()->LoadRoom(ModelReferenceId::KitchenModel, UserInterfaceReferenceId::MainGameplayUI);
+        UIManager::Instance()->LoadRoom(ModelReferenceId::KitchenModel,
+                                        UserInterfaceReferenceId::MainGameplayUI);
         EXPECT_EQ(EnableCounter::count, replay);
         EXPECT_THAT(TakeHeard(), ElementsAre("room LivingroomModel", "room KitchenModel"));
     }

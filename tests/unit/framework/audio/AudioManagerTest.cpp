@@ -23,9 +23,12 @@ protected:
         return SourceOf(id) && SourceOf(id)->IsPlaying();
     }
 
-    float FullVolume(MusicList track) const { return audio.musicController->ReturnMusicTrack(track)->trackVolume; }
+    float FullVolume(MusicList track) const {
+        return audio.musicController->ReturnMusicTrack(track)->trackVolume;
+    }
 
-    Object& managers = Build("{AddressableManager: {loaderObjs: .}, AudioManager: , SoundController: , MusicController: }");
+    Object& managers =
+        Build("{AddressableManager: {loaderObjs: .}, AudioManager: , SoundController: , MusicController: }");
     AudioManager& audio = *managers.Get<AudioManager>();
 };
 

@@ -34,6 +34,17 @@ TEST_F(HelpersTest, TheTimerCountsWholeSecondsWhileItRuns) {
     EXPECT_EQ(Timer::time, 1);
 }
 
+TEST_F(HelpersTest, AChainsLinksLoseTheirComponentAfterSettling) {
+    const auto cameras = Build(
+                             "{DisableComponentsInChildren: Camera, children: {Chain: {children: {Link: "
+                             "{Camera: }}}, Other: {Camera: }}}")
+                             .GetAllInChildren<Camera>();
+    EXPECT_TRUE(cameras[0]->IsEnabled());
+    RunFor(0.15f);
+    EXPECT_FALSE(cameras[0]->IsEnabled());
+    EXPECT_TRUE(cameras[1]->IsEnabled());
+}
+
 TEST_F(HelpersTest, EmojiAreDecodedAndAStrayPercentSignStays) {
     EXPECT_EQ(MiscellaneousHelper::EmojiDecoder("%F0%9F%98%80 100%zz %4"), "😀 100%zz %4");
 }

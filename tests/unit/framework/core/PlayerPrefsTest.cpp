@@ -61,7 +61,9 @@ TEST_F(PlayerPrefsTest, ADamagedArrayIsReportedAndLeftAsItIs) {
     };
     for (const auto& [key, saved, readAsBools, line] : cases) {
         PlayerPrefs::SetString(key, saved);
-        EXPECT_TRUE(readAsBools ? PlayerPrefs::GetBoolArray(key, true, 2).empty() : PlayerPrefs::GetIntArray(key, 1, 2).empty()) << key;
+        EXPECT_TRUE(readAsBools ? PlayerPrefs::GetBoolArray(key, true, 2).empty()
+                                : PlayerPrefs::GetIntArray(key, 1, 2).empty())
+            << key;
         EXPECT_TRUE(WasLogged(line)) << key;
         EXPECT_EQ(PlayerPrefs::GetString(key), saved);
     }

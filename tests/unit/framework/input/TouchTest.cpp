@@ -81,7 +81,8 @@ TEST_F(TouchTest, PressesAndReleasesGoToTheFeatureInUse) {
     Listen(house::FoodShopChannels::animateFoodPlateEvent, "shop");
 
     Tap(jar);
-    EXPECT_THAT(TakeHeard(), ElementsAre("tapping true Jar", "petting true Jar", "petting false ", "tapping false ", "tap 0"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("tapping true Jar", "petting true Jar", "petting false ",
+                                         "tapping false ", "tap 0"));
     Constants::inShower = Constants::isUsingSink = true;
     Tap(nothing);
     EXPECT_THAT(TakeHeard(), ElementsAre("sponge none", "spongeUp"));
@@ -89,18 +90,21 @@ TEST_F(TouchTest, PressesAndReleasesGoToTheFeatureInUse) {
     Constants::isSleeping = true;
     Constants::currentRoom = ModelReferenceId::KitchenModel;
     Tap(food);
-    EXPECT_THAT(TakeHeard(), ElementsAre("plate Food_12", "shop true 12", "plateUp", "tap -3", "shop false 12"));
+    EXPECT_THAT(TakeHeard(),
+                ElementsAre("plate Food_12", "shop true 12", "plateUp", "tap -3", "shop false 12"));
 }
 
 TEST_F(TouchTest, ASwipeIsQuickAndLongerThanThirtyPixels) {
-    SwipeDetector::OnSwipe.Add(&listener, [this](SwipeData swipe) { heard.emplace_back(EnumName(swipe.direction)); });
+    SwipeDetector::OnSwipe.Add(&listener,
+                               [this](SwipeData swipe) { heard.emplace_back(EnumName(swipe.direction)); });
     struct Case {
         Vec2 stroke;
         float pause;
         std::vector<std::string> swipes;
     };
-    const std::vector<Case> cases{{{30, 0}, 0, {}},          {{31, 0}, 0, {"Right"}}, {{-40, 40}, 0, {"Left"}},
-                                  {{10, -50}, 0, {"Down"}}, {{0, 200}, 0.2f, {"Up"}}, {{0, 200}, 0.4f, {}}};
+    const std::vector<Case> cases{{{30, 0}, 0, {}},         {{31, 0}, 0, {"Right"}},
+                                  {{-40, 40}, 0, {"Left"}}, {{10, -50}, 0, {"Down"}},
+                                  {{0, 200}, 0.2f, {"Up"}}, {{0, 200}, 0.4f, {}}};
     for (const auto& [stroke, pause, swipes] : cases) {
         Press(nothing);
         Play(pause);

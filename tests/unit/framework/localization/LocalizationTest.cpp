@@ -19,8 +19,9 @@ using BareLocalizationTest = BareGameTest;
 
 TEST_F(LocalizationTest, TheFirstStartTakesTheDevicesLanguageAndLaterOnesTheSavedOne) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"de_AT", "German"},   {"zh_CN", "Chinese"}, {"zh_TW", "Taiwan"}, {"nb_NO", "Norwegian"}, {"hr_HR", "Croatian"},
-        {"bs_BA", "Serbian"}, {"msa", "Malay"},     {"fi_FI", "English"}, {"", "English"}};
+        {"de_AT", "German"},    {"zh_CN", "Chinese"},  {"zh_TW", "Taiwan"},
+        {"nb_NO", "Norwegian"}, {"hr_HR", "Croatian"}, {"bs_BA", "Serbian"},
+        {"msa", "Malay"},       {"fi_FI", "English"},  {"", "English"}};
     for (const auto& [locale, language] : cases) {
         PlayerPrefs::DeleteAll();
         device.locale = locale;
@@ -32,10 +33,12 @@ TEST_F(LocalizationTest, TheFirstStartTakesTheDevicesLanguageAndLaterOnesTheSave
 }
 
 TEST_F(LocalizationTest, LinesGoByPositionAndKeepTheirMarkup) {
-    EXPECT_EQ(WriteLanguageFile({"Play", "Shop"}),
-              "<root>\n<line size=\"1.0\" id=\"0\">Play</line>\n<line size=\"1.0\" id=\"1\">Shop</line>\n</root>");
-    EXPECT_THAT(*ReadLanguageFile("<r>\n <a id='7'>Tea &amp; <b>cake</b></a> <!-- gap --> <a/> <a>x\ny</a></r>"),
-                ElementsAre("Tea &amp; <b>cake</b>", "", "", "x\ny"));
+    EXPECT_EQ(
+        WriteLanguageFile({"Play", "Shop"}),
+        "<root>\n<line size=\"1.0\" id=\"0\">Play</line>\n<line size=\"1.0\" id=\"1\">Shop</line>\n</root>");
+    EXPECT_THAT(
+        *ReadLanguageFile("<r>\n <a id='7'>Tea &amp; <b>cake</b></a> <!-- gap --> <a/> <a>x\ny</a></r>"),
+        ElementsAre("Tea &amp; <b>cake</b>", "", "", "x\ny"));
     EXPECT_THAT(*ReadLanguageFile("<?xml version='1.0'?><r><a>Play</a></r>"), IsEmpty());
     EXPECT_FALSE(ReadLanguageFile("<r><a>Play</r>"));
 }
@@ -56,9 +59,10 @@ TEST_F(BareLocalizationTest, ALabelFillsInItsCodesBeforeItChangesCase) {
                                       {"TO_UPPERCASE", "ÉLAN  & LEVEL TEN"},
                                       {"CAPITAL_FIRST_WORD", "Élan  & level ten"},
                                       {"CAPITAL_EVERY_WORD", "Élan  & Level Ten"}}) {
-        const Handle<LocalizeMe> label =
-            Build(fmt::format("Text:\nLocalizeMe: {{textContainer: Level, changeCaseType: {}, replaceTexts: ['{{n}}']}}", rule))
-                .Get<LocalizeMe>();
+        const Handle<LocalizeMe> label = Build(fmt::format("Text:\nLocalizeMe: {{textContainer: Level, "
+                                                           "changeCaseType: {}, replaceTexts: ['{{n}}']}}",
+                                                           rule))
+                                             .Get<LocalizeMe>();
         label->SetReplaceText(0, "ten");
         EXPECT_EQ(label->GetCurrentText(), shown);
     }
@@ -68,9 +72,11 @@ TEST_F(LocalizationTest, ItemNamesComeFromTheRowsThatHaveBothAKeyAndAName) {
     device.web = [](const std::string&, const platform::HttpCallback& answer) {
         answer({200, "English,ItemName\r\nApple,A\r\n\"Ball, \"\"big\"\"\",B\r\nCup,C\r\n,D\r\n", ""});
     };
-    const auto table = Build("ItemsLocalizationController: {startIndex: 1, spreadsheetService: 'http://127.0.0.1', "
-                             "documentId2: items, sheetName: My sheet}")
-                           .Get<ItemsLocalizationController>();
+    const auto table =
+        Build(
+            "ItemsLocalizationController: {startIndex: 1, spreadsheetService: 'http://127.0.0.1', "
+            "documentId2: items, sheetName: My sheet}")
+            .Get<ItemsLocalizationController>();
     table->ReadLocalizationFromSheet();
     Play(0.1f);
     EXPECT_THAT(device.requestedUrls, ElementsAre("http://127.0.0.1/items/My%20sheet.csv"));

@@ -66,7 +66,8 @@ protected:
         RoomDecorChannels::bundle_enabled = true;
     }
 
-    std::string Outcome(ButtonController::ButtonActions action, ModelReferenceId room = ModelReferenceId::LivingroomModel) {
+    std::string Outcome(ButtonController::ButtonActions action,
+                        ModelReferenceId room = ModelReferenceId::LivingroomModel) {
         Constants::currentRoom = room;
         button->ButtonAction(action);
         return fmt::format("{}", fmt::join(TakeHeard(), ", "));
@@ -134,10 +135,13 @@ TEST_F(ButtonControllerTest, EachActionReachesItsFeature) {
 TEST_F(ButtonControllerTest, ARoomIsResetBeforeItIsLeft) {
     using enum ModelReferenceId;
     EXPECT_EQ(Outcome(LoadKitchen, KitchenModel), "");
-    EXPECT_EQ(Outcome(LoadKitchen, BedroomModel), "resetBedroom true, model KitchenModel, screen MainGameplayUI");
-    EXPECT_EQ(Outcome(LoadBathroom, KitchenModel), "resetKitchen, model BathroomModel, screen MainGameplayUI");
+    EXPECT_EQ(Outcome(LoadKitchen, BedroomModel),
+              "resetBedroom true, model KitchenModel, screen MainGameplayUI");
+    EXPECT_EQ(Outcome(LoadBathroom, KitchenModel),
+              "resetKitchen, model BathroomModel, screen MainGameplayUI");
     EXPECT_EQ(Outcome(LoadBedroom, Sink), "closeSink, model BedroomModel, screen MainGameplayUI");
-    EXPECT_EQ(Outcome(LoadLivingroom, BathroomModel), "resetBathroom, model LivingroomModel, screen MainGameplayUI");
+    EXPECT_EQ(Outcome(LoadLivingroom, BathroomModel),
+              "resetBathroom, model LivingroomModel, screen MainGameplayUI");
     EXPECT_EQ(Outcome(MainUICloseButton, BedroomModel), "resetBedroom false");
     EXPECT_EQ(Outcome(MainUICloseButton, LivingroomModel), "");
 }

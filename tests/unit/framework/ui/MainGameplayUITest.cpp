@@ -32,7 +32,8 @@ protected:
     }
 
     std::vector<std::string> ShownOf(std::vector<std::string> paths) {
-        std::erase_if(paths, [this](const std::string& path) { return !hud.FindDescendant(path)->IsActive(); });
+        std::erase_if(paths,
+                      [this](const std::string& path) { return !hud.FindDescendant(path)->IsActive(); });
         return paths;
     }
 
@@ -40,14 +41,16 @@ protected:
 };
 
 TEST_F(MainGameplayUITest, TheButtonsFollowThePet) {
-    const std::vector<std::string> roomParts{"KitchenHolder", "KitchenButton/Highlight", "BedroomButton/Highlight"};
+    const std::vector<std::string> roomParts{"KitchenHolder", "KitchenButton/Highlight",
+                                             "BedroomButton/Highlight"};
     MainGameplayUI::activateMainGameplayUIEvent.Raise(ModelReferenceId::BedroomModel);
     MainGameplayUI::activateMainGameplayUIEvent.Raise(ModelReferenceId::KitchenModel);
     EXPECT_THAT(ShownOf(roomParts), ElementsAre("KitchenHolder", "KitchenButton/Highlight"));
     MainGameplayUI::activateMainGameplayUIEvent.Raise(ModelReferenceId::Egypt);
     EXPECT_THAT(ShownOf(roomParts), ElementsAre("KitchenButton/Highlight"));
 
-    const std::vector<std::string> buttons{"OpenSettings", "OpenDecorScreen", "MainUICloseButton", "SleepButton", "OpenMiniGamesList"};
+    const std::vector<std::string> buttons{"OpenSettings", "OpenDecorScreen", "MainUICloseButton",
+                                           "SleepButton", "OpenMiniGamesList"};
     MainGameplayUI::setMainUIButtonStateEvent.Raise(MainUIButton::Close);
     EXPECT_THAT(ShownOf(buttons), ElementsAre("MainUICloseButton"));
     Constants::inBed = true;

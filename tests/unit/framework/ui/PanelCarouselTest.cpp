@@ -29,13 +29,16 @@ children:
     ChangeColor: {{backgroundImage: .., backgroundColors: [FF0000, 00FF00]}}
     PanelCarousel: {{{}}}
     children: {{Panels: {{UiRect: , children: {{Panel$i: {{repeat: {}}}}}}}}}
-)", settings, panels)).GetInChildren<PanelCarousel>();
+)",
+                                     settings, panels))
+                       .GetInChildren<PanelCarousel>();
         Play(0.1f);
     }
 
     void Drag(Vec2 by, int frames, bool rest) {
         Press(middle);
-        for (int frame = 1; frame <= frames; ++frame) Move(middle + by * static_cast<float>(frame) / static_cast<float>(frames));
+        for (int frame = 1; frame <= frames; ++frame)
+            Move(middle + by * static_cast<float>(frame) / static_cast<float>(frames));
         if (rest) Play(0.5f);
         Release(middle + by);
         Play(4);
@@ -45,7 +48,8 @@ children:
     int PanelInTheMiddle() const {
         for (int panel = 0; panel < carousel->NumberOfPanels(); ++panel) {
             const Object& object = *carousel->Panels()[panel];
-            if (object.IsActive() && glm::distance(UiRect::OnScreen(object).Center(), middle) < 1) return panel;
+            if (object.IsActive() && glm::distance(UiRect::OnScreen(object).Center(), middle) < 1)
+                return panel;
         }
         return -1;
     }
@@ -79,8 +83,9 @@ TEST_F(PanelCarouselTest, AFlickTurnsToTheNextPanelAndASlowDragFallsBack) {
 }
 
 TEST_F(PanelCarouselTest, ALongListGlidesOnAfterAFlingAndThenSnaps) {
-    Show(60, "movementAxis: Vertical, sizeControl: Manual, size: [600, 100], automaticLayoutSpacing: 0, "
-             "useOcclusionCulling: true, snapTarget: Nearest, thresholdSpeedToSnap: 200");
+    Show(60,
+         "movementAxis: Vertical, sizeControl: Manual, size: [600, 100], automaticLayoutSpacing: 0, "
+         "useOcclusionCulling: true, snapTarget: Nearest, thresholdSpeedToSnap: 200");
     carousel->GoToPanel(10);
     Play(2);
     Drag({0, -230}, 20, true);
