@@ -8,7 +8,7 @@
 #include "progression/ShopChannels.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsManager.h"
-#include "services/ads/RewardedPresentChannels.h"
+#include "services/ads/RewardedPresentController.h"
 #include "timetravel/worlds/WorldItemsChannels.h"
 #include "timetravel/worlds/WorldRewardsChannels.h"
 
@@ -152,6 +152,24 @@ TEST_F(AdsTest, TheAudienceFollowsTheAge) {
     EXPECT_THAT(requests.Values("audience", "childDirected"),
                 ElementsAre("true", "false", "false", "false", "false", "false"));
     EXPECT_THAT(requests.Values("audience", "rating"), ElementsAre("any", "PG", "PG", "T", "T", "any"));
+}
+
+TEST_F(AdsTest, TheGiftBoxComesOutOnlyWhenItsVideoIsLoaded) {
+    StartServices();
+    const Object& room = Build(R"(
+RewardedPresentController: {mainCameraRef: ., presentObj: PresentAd}
+children: {PresentAd: {active: false}})");
+    const auto showsAfter = [&](bool request) {
+        RewardedPresentController::setRewardedPresentEvent.Raise(request);
+        return room.Child(0).IsActive();
+    };
+    EXPECT_FALSE(showsAfter(true));
+    Settle();
+    EXPECT_TRUE(showsAfter(true));
+    Constants::tutorial = true;
+    EXPECT_TRUE(showsAfter(false));
+    Constants::tutorial = false;
+    EXPECT_FALSE(showsAfter(false));
 }
 
 TEST_F(AdsTest, TheBannerComesBackAfterAClickAndAHide) {
