@@ -24,6 +24,14 @@ struct DressUpChannels {
     static inline CategoryType staticCurrentCategory = CategoryType::Head;
     static inline int staticCurrentIndex = 0;
     static inline int staticItemPrice = 0;
+
+    /// What a press of the action button does with the item on show. The first that is set counts.
+    static inline bool isCurrentElementSelected = false;
+    static inline bool isCurrentElementAvailable = false;
+    static inline bool isCurrentElementBuyable = false;
+    static inline bool isCurrentElementForDiamonds = false;
+    static inline bool isCurrentElementForVideo = false;
+    static inline bool isCurrentElementLocked = false;
 };
 
 }  // namespace customization

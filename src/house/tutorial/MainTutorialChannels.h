@@ -28,6 +28,7 @@ enum class HandPointerLocation {
 struct MainTutorialChannels {
     static inline Channel<ModelReferenceId, ModelReferenceId> activateMainTutorialUIWithExceptionEvent;
     static inline Channel<> disableAllButtonGraphicsEvent;
+    static inline Channel<bool> setCloseButtonStateEvent;
     static inline Channel<bool, HandPointerLocation> setHandPointerEvent;
 };
 
