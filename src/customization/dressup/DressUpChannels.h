@@ -19,7 +19,9 @@ struct DressUpChannels {
     static inline Channel<CategoryType, int> setItemBoughtEvent;
     static inline Channel<CategoryType> setPrevAndNextIndexEvent;
     static inline Channel<const std::string&, int> showDressUpItemNameEvent;
+    static inline Channel<CategoryType, int> viewItemEvent;
     static inline Channel<CategoryType> viewNextItemEvent;
+    static inline Channel<CategoryType> viewPreviousItemEvent;
 
     static inline CategoryType staticCurrentCategory = CategoryType::Head;
     static inline int staticCurrentIndex = 0;
