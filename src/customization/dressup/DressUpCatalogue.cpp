@@ -24,7 +24,8 @@ bool DressUpItemState::* FlagOf(SaveString family) {
     return flags.at(static_cast<size_t>(family));
 }
 
-std::optional<int> FirstWith(const std::vector<DressUpItem>& items, bool DressUpItemState::* flag, bool value) {
+std::optional<int> FirstWith(const std::vector<DressUpItem>& items, bool DressUpItemState::* flag,
+                             bool value) {
     const auto found = std::ranges::find(items, value, flag);
     if (found == items.end()) return std::nullopt;
     return static_cast<int>(found - items.begin());
@@ -118,7 +119,8 @@ void DressUpCatalogue::LoadItemsState(SaveString family) {
 void DressUpCatalogue::SaveItemsState(SaveString family) const {
     for (size_t position = 0; position < categories.size(); ++position) {
         std::vector<bool> flags;
-        for (const DressUpItem& item : categories[position].dressUpItems) flags.push_back(item.*FlagOf(family));
+        for (const DressUpItem& item : categories[position].dressUpItems)
+            flags.push_back(item.*FlagOf(family));
         PlayerPrefs::SetBoolArray(KeyOf(family, position), flags);
     }
 }
@@ -136,16 +138,11 @@ void DressUpCatalogue::SetRCData(const services::RemoteConfigController& config)
     const auto wardrobe = config.Return_economy_dress_up_shop();
     const auto mirror = config.Return_economy_mirror_shop();
     const std::map<CategoryType, const Records*> records{
-        {Head, &wardrobe.headwear},
-        {Wigs, &wardrobe.wigs},
-        {Glasses, &wardrobe.glasses},
-        {Bracelet, &wardrobe.accessories},
-        {Shoes, &wardrobe.shoes},
-        {Costume, &wardrobe.costumes},
-        {Skin, &wardrobe.furs},
-        {Ring, &mirror.antenna_decorations},
-        {Mustaches, &mirror.mustaches},
-        {Teeth, &mirror.teeth},
+        {Head, &wardrobe.headwear},     {Wigs, &wardrobe.wigs},
+        {Glasses, &wardrobe.glasses},   {Bracelet, &wardrobe.accessories},
+        {Shoes, &wardrobe.shoes},       {Costume, &wardrobe.costumes},
+        {Skin, &wardrobe.furs},         {Ring, &mirror.antenna_decorations},
+        {Mustaches, &mirror.mustaches}, {Teeth, &mirror.teeth},
     };
     for (DressUpCategory& category : categories) {
         if (const auto found = records.find(category.categoryType); found != records.end())

@@ -139,7 +139,8 @@ void DressUpController::Subscribe() {
 }
 
 void DressUpController::OnFirstFrame() {
-    CallAfter(remoteConfigSeconds, [this] { dressUpList->SetRCData(services::AnalyticsManager::RemoteConfig()); });
+    CallAfter(remoteConfigSeconds,
+              [this] { dressUpList->SetRCData(services::AnalyticsManager::RemoteConfig()); });
 }
 
 void DressUpController::OnDisable() {
@@ -165,6 +166,7 @@ void DressUpController::GetActiveData() {
     }
     // Previewing anything else has taken the costume off again.
     if (IsWornHere(Costume) && PlayerPrefs::GetInt(WornKey(Costume)) != 0) Restore(Costume);
+    if (bathroomRobeIsEquiped && InBathroom() && !IsWashing()) EquipBathrobe(true);
 }
 
 void DressUpController::Restore(CategoryType category) {
@@ -233,7 +235,8 @@ void DressUpController::PlayNextPrevItemSound(CategoryType category) {
 void DressUpController::ViewSimpleItems(CategoryType previewed) {
     std::vector<const Garment*> garments;
     for (const CategoryType category : {Skin, Head, Wigs, Glasses, Bracelet, Shoes, Mustaches, Ring, Teeth}) {
-        const bool givesWay = (category == Wigs && previewed == Head) || (category == Head && previewed == Wigs);
+        const bool givesWay =
+            (category == Wigs && previewed == Head) || (category == Head && previewed == Wigs);
         if (IsWornHere(category) && !givesWay) garments.push_back(&ActiveItem(category));
     }
     Wear(garments);
@@ -260,6 +263,7 @@ void DressUpController::EquipPijamas(bool on) {
 
 void DressUpController::EquipBathrobe(bool on) {
     if (Constants::isSleeping) return;
+    bathroomRobeIsEquiped = on;
     if (on) {
         WearAlone(dressUpList->bathrobe, true);
     } else {

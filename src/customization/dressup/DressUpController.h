@@ -58,6 +58,7 @@ private:
     Data<DressUpCatalogue> dressUpList;
     Handle<DressedPet> dressedPet;
 
+    bool bathroomRobeIsEquiped = false;
     int carouselIndex = 0;
     std::map<CategoryType, size_t> changeSoundCounters;
 };

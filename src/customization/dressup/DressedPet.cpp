@@ -24,12 +24,16 @@ void DressedPet::Wear(const std::vector<const Garment*>& garments) {
     for (const auto& [address, object] : itemObjects) object->SetActive(false);
     ClearBodyTexture();
 
-    bool tailDisabled = false;
+    tailDisabled = false;
     for (const Garment* garment : garments) {
         if (garment->dressUpItemRef) ObjectFor(garment->dressUpItemRef).SetActive(true);
         if (garment->skingTexturePath) characterBodyMaterial->texture = garment->skingTexturePath;
         tailDisabled = tailDisabled || garment->disableTail;
     }
+    SetTailLayerWeight();
+}
+
+void DressedPet::SetTailLayerWeight() {
     characterAnimator->SetLayerWeight(tailHidingLayer, tailDisabled ? 1 : 0);
 }
 

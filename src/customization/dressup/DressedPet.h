@@ -28,12 +28,16 @@ public:
     Handle<Object> teethHolder;
 
 private:
+    /// The animator forgets its layers' weights while the pet is hidden.
+    void OnEnable() override { SetTailLayerWeight(); }
+    void SetTailLayerWeight();
     Object& ObjectFor(const Asset<MeshData>& model);
 
     Asset<Material> characterBodyMaterial;
     Handle<Animator> characterAnimator;
     /// By the model's address.
     std::map<std::string, Handle<Object>> itemObjects;
+    bool tailDisabled = false;
 };
 
 }  // namespace customization

@@ -1,5 +1,7 @@
 // Checks the dress-up catalogue, and shows its items on the pet.
 
+#include <algorithm>
+
 #include "content/preview/PreviewStudio.h"
 #include "customization/dressup/DressedPet.h"
 #include "engine/assets/Data.h"
@@ -17,7 +19,8 @@ void CheckItem(const DressUpItem& item, const DressUpEconomy& configured) {
         Log::Error("There is no text '{}' to name an item.", item.itemName);
     if (configured != item)
         Log::Error("'{}' differs from its record in content/Analytics/Economy: {} {} from level {}.",
-                   item.itemName, configured.price, EnumName(configured.currencyType), configured.unlockAtLevel);
+                   item.itemName, configured.price, EnumName(configured.currencyType),
+                   configured.unlockAtLevel);
     if (item.skipItem && !item.isBought) Log::Error("'{}' is skipped, so it must be bought.", item.itemName);
 }
 
@@ -83,10 +86,11 @@ void Preview(const PreviewRequest& request) {
 }
 
 const Registered<ContentCheck> check({.kind = "data", .run = CheckCatalogue});
-const Registered<Previewer> previewer({.kinds = {"data"},
-                                       .help = "The dress-up catalogue on the pet: --items CATEGORY|NAME,...  "
-                                               "--clip CLIP  --time SECONDS",
-                                       .draw = Preview});
+const Registered<Previewer> previewer(
+    {.kinds = {"data"},
+     .help = "The dress-up catalogue on the pet: --items CATEGORY|NAME,...  "
+             "--clip CLIP  --time SECONDS",
+     .draw = Preview});
 
 }  // namespace
 }  // namespace customization
