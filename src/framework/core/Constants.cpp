@@ -1,5 +1,6 @@
 #include "framework/core/Constants.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/scenes/SceneManager.h"
@@ -8,6 +9,10 @@
 namespace framework {
 
 namespace {
+
+bool IsAnyActive(std::initializer_list<SceneReferenceId> scenes) {
+    return std::ranges::any_of(scenes, SceneManager::IsActive);
+}
 
 CharacterSetup BedPose(Vec3 position) {
     // The pet lies mirrored, so that it faces the room.
@@ -21,19 +26,18 @@ bool Constants::IsUsingFeature() {
 }
 
 bool Constants::IsCharacterAvailableInScene() {
-    const SceneReferenceId scene = SceneManager::GetActiveSceneReferenceId();
-    return scene != SceneReferenceId::Swingfall_Scene && !SceneManager::IsArcadeScene(scene);
+    using enum SceneReferenceId;
+    return !IsAnyActive(
+        {Swingfall_Scene, GetItRight_Scene, WhackGame_Scene, RocketGame_Scene, Connect4_Scene});
 }
 
 bool Constants::IsWorldScene() {
     using enum SceneReferenceId;
-    const SceneReferenceId scene = SceneManager::GetActiveSceneReferenceId();
-    return scene == Egypt_Scene || scene == Future_Scene || scene == Greece_Scene || scene == Pirate_Scene ||
-           scene == Stone_Scene;
+    return IsAnyActive({Egypt_Scene, Future_Scene, Greece_Scene, Pirate_Scene, Stone_Scene});
 }
 
 bool Constants::IsSwingfall() {
-    return SceneManager::GetActiveSceneReferenceId() == SceneReferenceId::Swingfall_Scene;
+    return SceneManager::IsActive(SceneReferenceId::Swingfall_Scene);
 }
 
 bool Constants::InternetAvailable() {
