@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "DescribeSaved.h"
+#include "Observer.h"
 #include "Patch.h"
 #include "Session.h"
 #include "engine/scene/World.h"
@@ -16,7 +17,11 @@ void Shot(Session& session, Arguments& arguments) {
     const std::string name = arguments.Text();
     const int width = arguments.IsEmpty() ? Session::defaultShotWidth : arguments.Integer();
     if (width < 1 || width > widest) arguments.Fail(fmt::format("a shot is 1 to {} wide", widest));
-    fmt::print("shot {}\n", session.Shoot(name, width).string());
+    if (Observer* observer = session.RunOptions().observer) {
+        observer->OnShot(session, name);
+    } else {
+        fmt::print("shot {}\n", session.Shoot(name, width).string());
+    }
 }
 
 std::string DescribeSeen(const Object& object, const std::vector<Patch>& patches) {

@@ -5,7 +5,9 @@
 
 namespace play {
 
-/// The command line of pibbo-play.
+class Observer;
+
+/// How a script is run; mostly the command line of pibbo-play.
 struct Options {
     std::filesystem::path script;
     std::filesystem::path shotFolder;
@@ -13,6 +15,7 @@ struct Options {
     std::chrono::seconds watchdog{120};
     /// Print each step and everything the game logs.
     bool verbose = false;
+    Observer* observer = nullptr;
 };
 
 }  // namespace play

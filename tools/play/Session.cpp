@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "GameLog.h"
+#include "Observer.h"
 #include "app/Game.h"
 #include "engine/app/Application.h"
 #include "engine/render/Renderer.h"
@@ -54,7 +55,9 @@ void Session::StepFrame() {
     ++framesPlayed;
     MoveClock(1.0 / engine::Time::framesPerSecond);
     for (const auto& action : frameActions) action();
+    const auto start = std::chrono::steady_clock::now();
     Application::Step();
+    if (options.observer) options.observer->OnFrame(std::chrono::steady_clock::now() - start);
     FailOnLoggedException();
 }
 
@@ -87,15 +90,19 @@ void Session::Kill(double secondsLater) {
     std::_Exit(static_cast<int>(LifeEnd::NextLife));
 }
 
+engine::Renderer& Session::Renderer() {
+    if (!drawing) drawing = std::make_unique<Drawing>();
+    return drawing->renderer;
+}
+
 std::filesystem::path Session::Shoot(const std::string& name, int width) {
     std::filesystem::path path = options.shotFolder / name;
     if (path.extension() != ".png") path += ".png";
     create_directories(path.parent_path());
 
-    if (!drawing) drawing = std::make_unique<Drawing>();
     const int height =
         engine::RoundToInt(static_cast<float>(width) * engine::Screen::Height() / engine::Screen::Width());
-    drawing->renderer.Capture(width, height).SavePng(path);
+    Renderer().Capture(width, height).SavePng(path);
     return path;
 }
 

@@ -12,6 +12,10 @@ namespace app {
 class Game;
 }
 
+namespace engine {
+class Renderer;
+}
+
 namespace play {
 
 /// One life of the game on a simulated device and a virtual clock, as the commands of a script see it. Pass
@@ -63,6 +67,8 @@ public:
     void Restart(double secondsLater);
     [[noreturn]] void Kill(double secondsLater);
 
+    /// Made on first use: most frames of a script are never drawn.
+    engine::Renderer& Renderer();
     /// Draws the screen into a file in the shot folder, and returns its path.
     std::filesystem::path Shoot(const std::string& name, int width = defaultShotWidth);
 
