@@ -1,4 +1,6 @@
 #include "Vocabulary.h"
+#include "engine/assets/Content.h"
+#include "framework/core/Constants.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/ui/UIManager.h"
 
@@ -24,6 +26,23 @@ const CommandRegistration travel("travel SCENE", When::Playing, [](Session&, Arg
 const CommandRegistration dialog("dialog DIALOG", When::Playing, [](Session&, Arguments& arguments) {
     UIManager::Instance()->ActivateDialog(TakeId<DialogReferenceId>(arguments));
 });
+
+const CommandRegistration trophyDoor("trophydoor opens", When::Setting, [](Session&, Arguments& arguments) {
+    arguments.OneOf({"opens"});
+    Constants::blockForSoftLunch = false;
+});
+
+void AmendRecord(Session& /*session*/, Arguments& arguments) {
+    Content& content = Content::Current();
+    const std::string address = arguments.Text();
+    const std::string old = arguments.Text();
+    std::string text = content.Text("json", address);
+    const size_t place = text.find(old);
+    if (place == std::string::npos) arguments.Fail(fmt::format("{} does not contain {}", address, old));
+    content.AddFile(address + ".json", text.replace(place, old.size(), arguments.Text()));
+}
+
+const CommandRegistration amend("amend JSON-ADDRESS OLD NEW", When::Setting, AmendRecord);
 
 }  // namespace
 }  // namespace play

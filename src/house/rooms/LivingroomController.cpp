@@ -12,7 +12,7 @@
 #include "framework/core/Constants.h"
 #include "framework/scenes/ObjectAnimations.h"
 #include "framework/ui/UIManager.h"
-#include "house/pet/AnimationChannels.h"
+#include "house/pet/AnimationManager.h"
 #include "house/pet/CharacterChannels.h"
 #include "progression/EnergyManager.h"
 #include "services/ads/AdsManager.h"
@@ -28,7 +28,7 @@ constexpr std::string_view pullState = "65_Timemachine_End";
 constexpr float pullTailSeconds = 1;
 
 Animator& PetAnimator() {
-    return *CharacterChannels::_character->Get<Animator>();
+    return *AnimationManager::_instance->CharacterAnimator();
 }
 
 void ClickedOnTimeMachine() {
@@ -155,7 +155,7 @@ Sequence LivingroomController::GlideAndFade(Viewpoint to, float endAlpha) {
 void LivingroomController::WaitForCandy() {
     PetAnimator().SetBool("IsWaitingForCandy", true);
     PetAnimator().SetTrigger("TimeMachineStart");
-    AnimationChannels::playInteractiveAnimationEvent.Raise(AnimationsList::TimeMachineStart);
+    AnimationManager::_instance->PlayInteractiveAnimation(AnimationsList::TimeMachineStart);
 }
 
 void LivingroomController::StartLoadingWorldSelection() {
@@ -165,7 +165,7 @@ void LivingroomController::StartLoadingWorldSelection() {
 }
 
 Sequence LivingroomController::LoadWorldSelection() {
-    AnimationChannels::playInteractiveAnimationEvent.Raise(AnimationsList::TimeMachineEnd);
+    AnimationManager::_instance->PlayInteractiveAnimation(AnimationsList::TimeMachineEnd);
     co_await PetAnimator().UntilInState(std::string(pullState));
     co_await Seconds(PetAnimator().StateLength() - pullTailSeconds);
 
