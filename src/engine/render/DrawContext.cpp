@@ -16,6 +16,16 @@ std::array<std::uint8_t, 4> Pack(Color color, Blend blend) {
             byte(blend == Blend::Additive ? 0 : alpha)};
 }
 
+Rect Extent(std::span<const FlatVertex> vertices, const Mat4& transform) {
+    const Vec2 first(TransformPoint(transform, vertices.front().position));
+    Rect extent{first, first};
+    for (const FlatVertex& vertex : vertices) {
+        const Vec2 point(TransformPoint(transform, vertex.position));
+        extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
+    }
+    return extent;
+}
+
 }  // namespace
 
 DrawContext::DrawContext(RenderPass& target) : pass(target) {}
@@ -53,10 +63,16 @@ void DrawContext::DrawMesh(MeshDraw mesh) {
     }
 }
 
+void DrawContext::NoteOpaque(const Rect& area) {
+    const bool coversScreen = area.Intersection(pass.viewport) == pass.viewport;
+    if (pass.isOverlay && coversScreen && clips.empty() && Tint().a >= 1) pass.hidesEarlierPasses = true;
+}
+
 void DrawContext::AddPolygons(std::size_t corners, const Texture* texture,
                               std::span<const FlatVertex> vertices, const Mat4& transform, Blend blend) {
     const Color tint = Tint();
     if (vertices.size() < corners || tint.a <= 0) return;
+    if (!clips.empty() && Extent(vertices, transform).Intersection(clips.back()).IsEmpty()) return;
 
     FlatBatch& batch = BatchFor(texture);
     for (; vertices.size() >= corners; vertices = vertices.subspan(corners)) {

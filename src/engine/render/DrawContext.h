@@ -59,6 +59,8 @@ public:
     void DrawSprite(const Sprite* sprite, const Rect& rect, const Mat4& transform,
                     const SpriteStyle& style = {});
     void DrawMesh(MeshDraw mesh);
+    /// Says that this part of the screen has been painted over, which may spare drawing what lies behind.
+    void NoteOpaque(const Rect& area);
 
     /// Until the matching pop, draws only inside `rect` (logical screen pixels) and any outer clip.
     void PushClip(const Rect& rect);

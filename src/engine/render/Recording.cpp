@@ -88,6 +88,7 @@ RenderPass RecordCamera(const Camera& camera, const std::vector<Drawable*>& draw
                     .ambient = Lighting::Ambient()};
     if (camera.clear == Camera::Clear::Background) {
         pass.background = {camera.background, camera.backgroundBottom.value_or(camera.background)};
+        pass.hidesEarlierPasses = camera.viewport == Camera::wholeScreen;
     }
 
     DrawContext context(pass);
@@ -123,14 +124,15 @@ std::vector<RenderPass> RecordFrame() {
     SortBy(cast.overlays, &Overlay::OverlayOrder);
 
     std::vector<RenderPass> passes;
+    const auto add = [&passes](RenderPass pass) {
+        if (pass.hidesEarlierPasses) passes.clear();
+        passes.push_back(std::move(pass));
+    };
     for (const Camera* camera : cast.cameras) {
         if (camera->viewport.IsEmpty()) continue;
-        // A camera that paints the whole screen would hide all that came before it.
-        const bool coversScreen = camera->viewport == Camera::wholeScreen;
-        if (coversScreen && camera->clear == Camera::Clear::Background) passes.clear();
-        passes.push_back(RecordCamera(*camera, cast.drawables));
+        add(RecordCamera(*camera, cast.drawables));
     }
-    for (Overlay* overlay : cast.overlays) passes.push_back(RecordOverlay(*overlay));
+    for (Overlay* overlay : cast.overlays) add(RecordOverlay(*overlay));
     return passes;
 }
 

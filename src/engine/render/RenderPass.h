@@ -59,6 +59,8 @@ struct RenderPass {
     };
 
     bool isOverlay = false;
+    /// It paints over the whole screen, so the passes before it need not be drawn.
+    bool hidesEarlierPasses = false;
     /// From the viewer's space to the world.
     Mat4 pose{1};
     Mat4 projection{1};

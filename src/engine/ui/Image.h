@@ -34,6 +34,7 @@ public:
 
 private:
     void DrawSprite(DrawContext& context, Rect rect) const;
+    bool IsSolidUprightBox() const;
     Rect FilledPart(Rect rect) const;
 };
 
