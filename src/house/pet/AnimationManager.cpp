@@ -94,6 +94,7 @@ void AnimationManager::Describe(Schema<AnimationManager>& schema) {
     schema.Required("animations", &AnimationManager::animations);
     schema.Field("characterAnimationVFXes", &AnimationManager::characterAnimationVFXes);
     schema.Operation("PlayCharacterAnimationVFX", &AnimationManager::PlayCharacterAnimationVFX);
+    schema.Operation("PlayIdle", [](AnimationManager& manager) { manager.PlayIdle(); });
 }
 
 void AnimationManager::OnBuilt() {
@@ -139,6 +140,7 @@ void AnimationManager::PlayInteractiveAnimation(AnimationsList animation) {
 void AnimationManager::PlayIdle(std::optional<AnimationsList> animation) {
     RestoreMusicVolume();
     Stop(waitName);
+    ShowMood();
     if (animation) {
         PlayAnimation(*animation);
     } else {
@@ -245,6 +247,13 @@ void AnimationManager::StartWait() {
 Sequence AnimationManager::Wait(float time) {
     co_await Seconds(time);
     PlayIdle();
+}
+
+/// Boredom and hunger have no idle of their own in the list: they colour the standard one.
+void AnimationManager::ShowMood() {
+    const bool isOccupied = InWorld() || Constants::inBed || Constants::inWardrobe;
+    characterAnimator->SetBool("IsBored", Constants::isBored && !isOccupied && !InKitchen());
+    characterAnimator->SetBool("IsHungry", Constants::isHungry && !isOccupied);
 }
 
 void AnimationManager::PlaySuitableIdle() {

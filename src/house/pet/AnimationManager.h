@@ -98,6 +98,7 @@ private:
     void StartWait();
     Sequence Wait(float time);
 
+    void ShowMood();
     void PlaySuitableIdle();
     void PlayCountedIdle(AnimationsList idle, IdleKind kind, int loopsBeforeFidget = 6);
     void PlayExtendedAnimation(AnimationsList idle);
