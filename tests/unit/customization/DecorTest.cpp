@@ -22,7 +22,8 @@ protected:
         }
     }
 
-    const DecorModelContainer models = LoadData<DecorModelContainer>("customization/decor/DecorModelContainer");
+    const DecorModelContainer models =
+        LoadData<DecorModelContainer>("customization/decor/DecorModelContainer");
     Rooms rooms = LoadData<Rooms>("customization/decor/Decorations");
 };
 
@@ -33,8 +34,10 @@ TEST_F(DecorCatalogueTest, EverythingOnSaleCanBeShown) {
             ExpectLoadable(room.roomReferenceID, part, room.GetEditableAssetList(part));
         }
     }
-    for (auto& room : LoadData<std::vector<RoomDecorRecords::CollectionRoom>>("customization/decor/Collections")) {
-        for (const Part part : room.editableAssetReferenceID) ExpectLoadable(room.roomReferenceID, part, room.Themes());
+    for (auto& room :
+         LoadData<std::vector<RoomDecorRecords::CollectionRoom>>("customization/decor/Collections")) {
+        for (const Part part : room.editableAssetReferenceID)
+            ExpectLoadable(room.roomReferenceID, part, room.Themes());
     }
 }
 
