@@ -13,7 +13,7 @@
 #include "framework/scenes/SceneManager.h"
 #include "framework/ui/UIManager.h"
 #include "house/rooms/BedroomChannels.h"
-#include "progression/EconomyManager.h"
+#include "house/rooms/Spending.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace customization {
@@ -71,12 +71,7 @@ bool CanBeTaken(const DecorOffer& offer) {
 /// An owned offer costs nothing. When the player has too little, opens the shop and takes nothing.
 bool PayFor(const DecorOffer& offer) {
     if (!IsForSale(offer)) return true;
-    progression::EconomyManager& wallet = *progression::EconomyManager::Instance();
-    if (!wallet.IsDecrementAvailable(offer.currencyType, offer.price)) {
-        UIManager::Instance()->ActivateDialog(DialogReferenceId::ShopDialog);
-        return false;
-    }
-    wallet.DecrementValue(offer.currencyType, offer.price);
+    if (!house::PayOrOpenShop(offer.currencyType, offer.price)) return false;
     Constants::newRoomDecorUnlocked = true;
     return true;
 }

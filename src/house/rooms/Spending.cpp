@@ -8,14 +8,19 @@
 
 namespace house {
 
-bool PayOrOpenShop(CurrencyType currency, int price, services::SpendPlacementTypeForLog placement,
-                   const std::string& itemId) {
+bool PayOrOpenShop(CurrencyType currency, int price) {
     progression::EconomyManager& wallet = *progression::EconomyManager::Instance();
     if (!wallet.IsDecrementAvailable(currency, price)) {
         UIManager::Instance()->ActivateDialog(DialogReferenceId::ShopDialog);
         return false;
     }
     wallet.DecrementValue(currency, price);
+    return true;
+}
+
+bool PayOrOpenShop(CurrencyType currency, int price, services::SpendPlacementTypeForLog placement,
+                   const std::string& itemId) {
+    if (!PayOrOpenShop(currency, price)) return false;
     services::AnalyticsManager::Instance()->LogEconomySpendVirtualCurrency(currency, placement, itemId,
                                                                            price);
     return true;

@@ -9,7 +9,9 @@
 
 namespace house {
 
-/// Takes the price and logs the spend. With too little in the wallet it opens the shop and returns false.
+/// Takes the price. With too little in the wallet it opens the shop and returns false.
+bool PayOrOpenShop(CurrencyType currency, int price);
+/// The same, and logs the spend.
 bool PayOrOpenShop(CurrencyType currency, int price, services::SpendPlacementTypeForLog placement,
                    const std::string& itemId);
 
