@@ -5,7 +5,7 @@
 #include "framework/core/Constants.h"
 #include "framework/core/PlayerPrefs.h"
 #include "framework/core/SavedKeys.h"
-#include "progression/EconomyChannels.h"
+#include "framework/ui/CoinReward.h"
 #include "timetravel/timemachine/CandyAndTimeMachineChannels.h"
 
 namespace framework {
@@ -22,10 +22,6 @@ constexpr int bedroomPointerId = 14;
 constexpr int decorPointerId = 18;
 
 constexpr float currentRoomLift = 25;
-
-constexpr int showerRewardCoins = 5;
-constexpr float secondsBetweenCoins = 0.1f;
-constexpr float coinFlightSeconds = 1;
 
 void ShowPointer(Animator& pointer, int pointerId, std::string_view key) {
     pointer.Owner().SetActive(true);
@@ -48,15 +44,10 @@ void MainGameplayUI::Describe(Schema<MainGameplayUI>& schema) {
     schema.Required("decorButton", &MainGameplayUI::decorButton);
     schema.Required("miniGamesButton", &MainGameplayUI::miniGamesButton);
     schema.Required("lightSwitchButton", &MainGameplayUI::lightSwitchButton);
-    schema.Field("coins", &MainGameplayUI::coins);
-    schema.Required("coinsTarget", &MainGameplayUI::coinsTarget);
+    schema.Required("coinReward", &MainGameplayUI::coinReward);
     schema.Required("bedroomButtonPointer", &MainGameplayUI::bedroomButtonPointer);
     schema.Required("decorHandPointer", &MainGameplayUI::decorHandPointer);
     schema.Field("mainButtonGraphics", &MainGameplayUI::mainButtonGraphics);
-}
-
-void MainGameplayUI::OnWake() {
-    for (const Handle<Object>& coin : coins) coinHomes.push_back(coin->LocalPosition());
 }
 
 void MainGameplayUI::OnEnable() {
@@ -79,9 +70,6 @@ void MainGameplayUI::OnDisable() {
     setFeatureUIEvent.Clear();
     rewardUserWithCoinsEvent.Clear();
     disableAllHandPointersEvent.Clear();
-
-    // Hiding the HUD has ended the flights wherever they were.
-    for (std::size_t coin = 0; coin < coins.size(); ++coin) PutCoinAway(coin);
 }
 
 void MainGameplayUI::ActivateUIHolder(ModelReferenceId room) {
@@ -118,34 +106,7 @@ void MainGameplayUI::SetMainUIHolderForFeature(FeatureReferenceId feature) {
 }
 
 void MainGameplayUI::RewardUserWithCoins() {
-    Start(CollectCoins());
-}
-
-Sequence MainGameplayUI::CollectCoins() {
-    co_await EndOfFrame();
-    progression::EconomyChannels::incrementValueEvent.Raise(CurrencyType::Coins, showerRewardCoins);
-    for (std::size_t coin = 0; coin < coins.size(); ++coin) {
-        co_await Seconds(secondsBetweenCoins);
-        Start(AnimateCoins(coin));
-    }
-}
-
-Sequence MainGameplayUI::AnimateCoins(std::size_t coin) {
-    const Vec3 start = coins[coin]->Position();
-    const Vec3 end = coinsTarget->Position();
-    coins[coin]->SetActive(true);
-    for (float progress = 0; progress < 1;) {
-        progress += Time::Delta() / coinFlightSeconds;
-        coins[coin]->SetPosition(Lerp(start, end, SmoothStep(0, 1, progress)));
-        co_await NextFrame();
-    }
-    PutCoinAway(coin);
-}
-
-void MainGameplayUI::PutCoinAway(std::size_t coin) {
-    if (!coins[coin]) return;
-    coins[coin]->SetActive(false);
-    coins[coin]->SetLocalPosition(coinHomes[coin]);
+    coinReward->Pay();
 }
 
 Sequence MainGameplayUI::ShowSugestivePointer() {

@@ -11,6 +11,8 @@ class Animator;
 
 namespace framework {
 
+class CoinReward;
+
 /// The room HUD. It keeps its buttons in step with where the pet is, flies the coins of the shower's reward,
 /// and after the tutorial points at the bedroom and at decorating. Every room change hides and shows it.
 class MainGameplayUI : public Component, public MainGameplayChannels {
@@ -26,7 +28,6 @@ public:
     static void Describe(Schema<MainGameplayUI>& schema);
 
 private:
-    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -36,9 +37,6 @@ private:
     void SetMainUIHolderForFeature(FeatureReferenceId feature);
 
     void RewardUserWithCoins();
-    Sequence CollectCoins();
-    Sequence AnimateCoins(std::size_t coin);
-    void PutCoinAway(std::size_t coin);
 
     Sequence ShowSugestivePointer();
     void DisableAllHandpointers();
@@ -50,14 +48,10 @@ private:
     Handle<Object> decorButton;
     Handle<Object> miniGamesButton;
     Handle<Object> lightSwitchButton;
-    std::vector<Handle<Object>> coins;
-    Handle<Object> coinsTarget;
+    Handle<CoinReward> coinReward;
     Handle<Animator> bedroomButtonPointer;
     Handle<Animator> decorHandPointer;
     std::vector<MainButtonGraphic> mainButtonGraphics;
-
-    /// Local positions, in the order of `coins`.
-    std::vector<Vec3> coinHomes;
 };
 
 }  // namespace framework

@@ -16,6 +16,7 @@ struct SinkChannels {
     static inline Channel<> closeSinkEvent;
     static inline Channel<> returnToSinkMainEvent;
     static inline Channel<ToothbrushMoveDirection> swipeToothbrushEvent;
+    static inline Channel<> toothbrushPanelOpenedEvent;
     static inline Channel<> unlockToothbrushEvent;
     static inline Channel<> watchedVideoForToothbrushEvent;
 };
