@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "progression/FoodData.h"
+#include "progression/RoomProgressId.h"
+#include "services/config/RemoteConfigBridge.h"
+
+namespace house {
+
+using FoodRecords = services::RemoteConfigBridge::FoodData;
+
+/// A rise or a fall of one of the pet's needs.
+struct NeedChange {
+    progression::RoomProgressId need;
+    int amount;
+
+    bool operator==(const NeedChange&) const = default;
+};
+
+/// The food that a plate's container stands for, such as "FoodFruit_0".
+std::optional<progression::FoodItem> FoodOfContainer(std::string_view name);
+
+/// Price, unlock level and gain. Throws for a cocktail, which is not sold and has no record.
+const services::RemoteConfigBridge::FoodVariables& RecordOf(const progression::FoodItem& food,
+                                                            const FoodRecords& records);
+
+/// What eating the food does, in order.
+std::vector<NeedChange> EffectOf(const progression::FoodItem& food, const FoodRecords& records);
+
+}  // namespace house

@@ -1,0 +1,27 @@
+#include "house/kitchen/FoodShopUI.h"
+
+#include "engine/scene/Schema.h"
+
+namespace house {
+namespace {
+
+const ComponentRegistration<FoodShopUI> registration;
+
+}  // namespace
+
+void FoodShopUI::Describe(Schema<FoodShopUI>& schema) {
+    schema.Required("leftArrowObj", &FoodShopUI::leftArrowObj);
+    schema.Required("rightArrowObj", &FoodShopUI::rightArrowObj);
+}
+
+void FoodShopUI::OnEnable() {
+    setArrowStateEvent.Add(this, &FoodShopUI::SetArrowsState);
+    SetArrowsState(FoodShopArrows::Left, false);
+    SetArrowsState(FoodShopArrows::Right, true);
+}
+
+void FoodShopUI::SetArrowsState(FoodShopArrows arrow, bool shown) {
+    (arrow == FoodShopArrows::Left ? leftArrowObj : rightArrowObj)->SetActive(shown);
+}
+
+}  // namespace house
