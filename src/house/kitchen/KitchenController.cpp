@@ -268,7 +268,7 @@ void KitchenController::Swallow() {
 
 void KitchenController::FoodEaten(const FoodItem& food) {
     if (!plateController->FoodEaten(food)) return;
-    const FoodDetails& details = foodItems.at(static_cast<size_t>(food.foodType)).at(food.foodNumber);
+    const FoodDetails& details = foodItems->at(static_cast<size_t>(food.foodType)).at(food.foodNumber);
     const std::vector<NeedChange> effect = EffectOf(food, foodRCData);
     Log::Info("Food eaten - {}, energy added - {}", details.foodName, effect.at(0).amount);
     if (Constants::isUsingMixer) return;

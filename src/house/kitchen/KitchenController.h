@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Data.h"
 #include "engine/scene/Component.h"
 #include "house/kitchen/FoodRules.h"
 #include "house/kitchen/KitchenChannels.h"
@@ -66,7 +67,7 @@ private:
     Handle<Object> tutorialFood;
     Handle<ParticleSystem> crumbs;
     /// By category and item number.
-    std::vector<std::vector<FoodDetails>> foodItems;
+    Data<std::vector<std::vector<FoodDetails>>> foodItems;
 
     FoodRecords foodRCData;
     /// None unless a food is being dragged.

@@ -84,7 +84,6 @@ void KitchenMixer::ArrangeRoom(bool open) {
     KitchenChannels::setDecorComponentState.Raise(!open);
     KitchenChannels::setKitchenTableMixerStateEvent.Raise(open);
     mixerBoxCollider->SetEnabled(!open);
-    mixerAnimator->SetBool("BlenderView", open);
     platesMainHolder->SetLocalPosition(open ? Constants::platesPositionMixer : Constants::platesPositionMain);
     platesMainHolder->SetLocalEulerAngles(open ? Constants::platesRotationMixer : Constants::platesRotationMain);
 }
