@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Time.h"
+#include "engine/scene/Time.h"
 #include "house/kitchen/FoodRoute.h"
 
 namespace house {

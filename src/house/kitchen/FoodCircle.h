@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/core/Identifiers.h"
+#include "framework/core/Namespaces.h"
 #include "progression/FoodData.h"
 
 namespace house {

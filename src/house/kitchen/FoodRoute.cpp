@@ -1,6 +1,6 @@
 #include "house/kitchen/FoodRoute.h"
 
-#include "engine/scene/Schema.h"
+#include "engine/assets/ComponentRegistration.h"
 
 namespace house {
 namespace {

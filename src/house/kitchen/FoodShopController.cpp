@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Schema.h"
+#include "engine/assets/ComponentRegistration.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
 #include "framework/input/RaycastFunctions.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Schema.h"
+#include "engine/assets/ComponentRegistration.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Constants.h"
 #include "framework/scenes/ObjectAnimations.h"

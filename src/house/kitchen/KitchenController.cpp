@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Schema.h"
+#include "engine/assets/ComponentRegistration.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
 #include "framework/input/RaycastFunctions.h"

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Schema.h"
+#include "engine/assets/ComponentRegistration.h"
 #include "framework/core/Constants.h"
 #include "framework/ui/MainGameplayChannels.h"
 #include "house/kitchen/BezierFollow.h"

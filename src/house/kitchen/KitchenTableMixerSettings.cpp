@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Schema.h"
+#include "engine/assets/ComponentRegistration.h"
 #include "framework/core/Constants.h"
 #include "house/kitchen/KitchenChannels.h"
 

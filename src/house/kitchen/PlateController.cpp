@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/scene/Schema.h"
+#include "engine/assets/ComponentRegistration.h"
 #include "framework/core/Constants.h"
 #include "framework/ui/MainGameplayChannels.h"
 #include "house/kitchen/KitchenChannels.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
-#include "engine/scene/Schema.h"
+#include "engine/assets/ComponentRegistration.h"
 #include "engine/ui/Text.h"
 #include "house/kitchen/FoodCircle.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/Channel.h"
 #include "engine/scene/Component.h"
 #include "framework/core/Identifiers.h"
+#include "framework/core/Namespaces.h"
 
 namespace engine {
 class Text;
