@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/assets/AddressableManager.h"
 #include "framework/core/Constants.h"
 #include "framework/scenes/SceneManager.h"
@@ -57,11 +58,16 @@ void AnimateFoodShopItem(const Handle<Object>& foodItem, bool state) {
 }  // namespace
 
 Handle<Object> RaycastFunctions::RaycastFunction3D(Vec2 touchPosition, const Camera& camera) {
-    // These are on the pet for the soap, the shower and the toothbrush to find.
-    const LayerMask tappable = LayerMask::Except({"SpongeDetector", "Foam", "FoodInTeeth", "Toothpaste"});
+    // Most of these are on the pet for the soap, the shower and the toothbrush to find.
+    const LayerMask tappable =
+        LayerMask::Except({"SpongeDetector", "Foam", "FoodInTeeth", "Toothpaste", "Groceries"});
     const std::optional<RaycastHit> hit =
         Physics::Raycast(camera.ScreenPointToRay(touchPosition), reach, tappable);
     return hit ? hit->object : nullptr;
+}
+
+bool RaycastFunctions::IsPointerOnUI() {
+    return static_cast<bool>(UiSystem::ObjectAt(Input::PointerPosition()));
 }
 
 void RaycastFunctions::OnUpdate() {

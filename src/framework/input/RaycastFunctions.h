@@ -33,6 +33,9 @@ public:
 
     /// The object of the first collider under a screen point, or none.
     static Handle<Object> RaycastFunction3D(Vec2 touchPosition, const Camera& camera);
+    /// Rays pass through screens, so a feature whose colliders reach under a button asks this.
+    static bool IsPointerOnUI();
+
     static void SendRaycastHit(Handle<Object> hitTransform) { OnRaycastHit.Raise({std::move(hitTransform)}); }
 
 private:

@@ -11,7 +11,7 @@ namespace {
 constexpr float speedGainPerFrame = 1.005f;
 
 /// Where the foods come to rest, from the route's last point, so that they pile up in view.
-constexpr std::array pile{Vec3(0.006f, 0, 0.002f),      Vec3(-0.007f, 0.006f, -0.002f),
+constexpr std::array pile{Vec3(0.006f, 0, 0.002f),       Vec3(-0.007f, 0.006f, -0.002f),
                           Vec3(0.006f, 0.017f, -0.003f), Vec3(-0.007f, 0.023f, 0.004f),
                           Vec3(0.007f, 0.032f, 0.003f),  Vec3(-0.003f, 0.012f, 0.007f)};
 

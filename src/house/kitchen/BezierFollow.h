@@ -12,7 +12,8 @@ class FoodRoute;
 /// Flies a food along a route, a little faster in every frame, and parks it in the route's storage.
 class BezierFollow : public Component {
 public:
-    /// The food must be a child of the route. It starts where it is, and ends on top of those that came before.
+    /// The food must be a child of the route. It starts where it is, and ends on top of those that came
+    /// before.
     void Follow(Handle<FoodRoute> route);
 
 private:

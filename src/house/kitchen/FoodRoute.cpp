@@ -9,7 +9,9 @@ const ComponentRegistration<FoodRoute> registration;
 
 }  // namespace
 
-void FoodRoute::Describe(Schema<FoodRoute>& schema) { schema.Required("foodStorage", &FoodRoute::foodStorage); }
+void FoodRoute::Describe(Schema<FoodRoute>& schema) {
+    schema.Required("foodStorage", &FoodRoute::foodStorage);
+}
 
 void FoodRoute::ClearFoodStorageOnClose() const {
     for (const Handle<Object>& food : foodStorage->Children()) food->Destroy();

@@ -11,8 +11,8 @@ using progression::FoodItem;
 using Need = progression::RoomProgressId;
 
 /// By category. One separator stands between a prefix and the item number.
-constexpr std::array<std::string_view, 6> containerPrefixes{"FoodFruit",        "FoodSnacks",  "FoodDeserts",
-                                                            "FoodFancyDeserts", "FoodPotions", "FoodCocktail"};
+constexpr std::array<std::string_view, 6> containerPrefixes{
+    "FoodFruit", "FoodSnacks", "FoodDeserts", "FoodFancyDeserts", "FoodPotions", "FoodCocktail"};
 
 constexpr std::array recordsByCategory{&FoodRecords::fruits, &FoodRecords::snacks,
                                        &FoodRecords::ordinary_desserts, &FoodRecords::fancy_desserts,
@@ -25,12 +25,13 @@ enum class Potion { Hunger, Energy, Super };
 
 std::vector<NeedChange> EffectOf(Potion potion) {
     switch (potion) {
-        case Potion::Hunger:
-            return {{Need::Kitchen, -full}};
-        case Potion::Energy:
-            return {{Need::Bedroom, full}};
+        case Potion::Hunger: return {{Need::Kitchen, -full}};
+        case Potion::Energy: return {{Need::Bedroom, full}};
         case Potion::Super:
-            return {{Need::Livingroom, full}, {Need::Kitchen, full}, {Need::Bathroom, full}, {Need::Bedroom, full}};
+            return {{Need::Livingroom, full},
+                    {Need::Kitchen, full},
+                    {Need::Bathroom, full},
+                    {Need::Bedroom, full}};
     }
     return {};
 }
@@ -50,7 +51,8 @@ std::optional<FoodItem> FoodOfContainer(std::string_view name) {
     return std::nullopt;
 }
 
-const services::RemoteConfigBridge::FoodVariables& RecordOf(const FoodItem& food, const FoodRecords& records) {
+const services::RemoteConfigBridge::FoodVariables& RecordOf(const FoodItem& food,
+                                                            const FoodRecords& records) {
     return (records.*recordsByCategory.at(static_cast<size_t>(food.foodType))).at(food.foodNumber);
 }
 

@@ -3,23 +3,22 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/ComponentRegistration.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/assets/ComponentRegistration.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
 #include "framework/input/RaycastFunctions.h"
 #include "framework/input/SwipeDetector.h"
 #include "framework/scenes/ObjectAnimations.h"
-#include "framework/ui/UIManager.h"
 #include "house/kitchen/FoodRoute.h"
 #include "house/kitchen/FoodRules.h"
 #include "house/kitchen/FoodShopItem.h"
 #include "house/kitchen/FoodShopUI.h"
 #include "house/pet/CharacterChannels.h"
 #include "house/rooms/CameraGlide.h"
-#include "progression/EconomyManager.h"
+#include "house/rooms/Spending.h"
 #include "progression/EnergyManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/GameAds.h"
@@ -28,7 +27,6 @@
 namespace house {
 namespace {
 
-using progression::EconomyManager;
 using progression::EnergyManager;
 using progression::FoodData;
 using services::AdsManager;
@@ -48,9 +46,12 @@ constexpr std::string_view blockSwipe = "BlockSwipe";
 constexpr int settleEvery = 10;
 constexpr int settleCount = 5;
 
-constexpr std::array pickUpSounds{SoundList::Fruit_PickUp_1, SoundList::Fruit_PickUp_2, SoundList::Fruit_PickUp_3};
+constexpr std::array pickUpSounds{SoundList::Fruit_PickUp_1, SoundList::Fruit_PickUp_2,
+                                  SoundList::Fruit_PickUp_3};
 
-Sequence Pass(float seconds) { co_await Seconds(seconds); }
+Sequence Pass(float seconds) {
+    co_await Seconds(seconds);
+}
 
 }  // namespace
 
@@ -75,7 +76,7 @@ void FoodShopController::OnEnable() {
         if (!Constants::dialogActive) SwipeCamera(swipe.direction);
     });
     const auto onTap = [this](const RaycastData& tap) {
-        if (tap.raycastHitName) ClickedOn3DObject(*tap.raycastHitName);
+        if (tap.raycastHitName && !RaycastFunctions::IsPointerOnUI()) ClickedOn3DObject(*tap.raycastHitName);
     };
     RaycastFunctions::RegisterRaycasting(this, onTap, foodCamera->GetInChildren<Camera>());
 
@@ -98,7 +99,8 @@ void FoodShopController::OnDisable() {
     Constants::inFridge = false;
     if (!Constants::isUsingMixer) CharacterChannels::characterStateEvent.Raise(true);
     foodRoute->ClearFoodStorageOnClose();
-    if (Constants::isSleeping && EnergyManager::HasInstance()) EnergyManager::Instance()->SetAmbientLight(false);
+    if (Constants::isSleeping && EnergyManager::HasInstance())
+        EnergyManager::Instance()->SetAmbientLight(false);
 }
 
 void FoodShopController::SetFoodShopItems() {
@@ -135,26 +137,13 @@ void FoodShopController::BuyFood(int index) {
     Stop(blockSwipe);
     Start(Pass(swipeLockSeconds), blockSwipe);
 
-    const Handle<EconomyManager> wallet = EconomyManager::Instance();
     if (item->IsVideoItem()) {
-        OfferVideo(index);
-    } else if (wallet->IsDecrementAvailable(CurrencyType::Coins, item->Price())) {
-        wallet->DecrementValue(CurrencyType::Coins, item->Price());
+        selectedFoodIndex_videoRef = index;
+        ShowVideoIfOnline(GameAds::RewardedFoodItem());
+    } else if (PayOrOpenShop(CurrencyType::Coins, item->Price(), services::SpendPlacementTypeForLog::kitchen,
+                             item->FoodName())) {
         InstantiateFood(index);
-        AnalyticsManager::Instance()->LogEconomySpendVirtualCurrency(
-            CurrencyType::Coins, services::SpendPlacementTypeForLog::kitchen, item->FoodName(), item->Price());
-    } else {
-        UIManager::Instance()->ActivateDialog(DialogReferenceId::ShopDialog);
     }
-}
-
-void FoodShopController::OfferVideo(int index) {
-    if (!Constants::InternetAvailable()) {
-        UIManager::Instance()->ActivateDialog(DialogReferenceId::NoInternetDialog);
-        return;
-    }
-    selectedFoodIndex_videoRef = index;
-    AdsManager::Instance()->ShowAd(GameAds::RewardedFoodItem());
 }
 
 void FoodShopController::InstantiateFood(int index) {
@@ -207,6 +196,8 @@ Vec3 FoodShopController::RigPosition() const {
     return position;
 }
 
-Animator& FoodShopController::CartAnimator() const { return *foodCamera->Child(0).Child(0).Get<Animator>(); }
+Animator& FoodShopController::CartAnimator() const {
+    return *foodCamera->Child(0).Child(0).Get<Animator>();
+}
 
 }  // namespace house

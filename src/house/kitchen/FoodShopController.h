@@ -40,7 +40,6 @@ private:
 
     void ClickedOn3DObject(const Object& tapped);
     void BuyFood(int index);
-    void OfferVideo(int index);
     void VideoWatchedRewardUser() { InstantiateFood(selectedFoodIndex_videoRef); }
     void InstantiateFood(int index);
     void SettleOldestFoods() const;

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/ComponentRegistration.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/assets/ComponentRegistration.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Constants.h"
 #include "framework/scenes/ObjectAnimations.h"
@@ -47,9 +47,13 @@ void FoodShopItem::SetFoodItemState(bool isVideoItem, int unlockLevel, int itemP
     priceTXT->SetText(std::to_string(price));
 }
 
-bool FoodShopItem::IsLocked() const { return !videoItem && Constants::level < unlockAtLevel; }
+bool FoodShopItem::IsLocked() const {
+    return !videoItem && Constants::level < unlockAtLevel;
+}
 
-void FoodShopItem::AnimatePlate(bool pressed) const { ObjectAnimations::FoodPlateAnimation(*plateAnimator, pressed); }
+void FoodShopItem::AnimatePlate(bool pressed) const {
+    ObjectAnimations::FoodPlateAnimation(*plateAnimator, pressed);
+}
 
 void FoodShopItem::Toss(Object& holder) const {
     const Vec3 start = foodStartPosition->Position();

@@ -3,11 +3,11 @@
 #include "customization/decor/RoomDecorChannels.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/assets/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/assets/ComponentRegistration.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
 #include "framework/input/RaycastFunctions.h"
@@ -46,17 +46,25 @@ constexpr float swallowSeconds = 0.18f;
 constexpr float chewSeconds = 1.5f;
 constexpr std::string_view tasting = "FoodTasteTypeEaten";
 
-bool InTutorial() { return Constants::tutorial || Constants::tutorialFromSettings; }
+bool InTutorial() {
+    return Constants::tutorial || Constants::tutorialFromSettings;
+}
 
 bool NameContains(const Object& object, std::string_view part) {
     return object.name.find(part) != std::string::npos;
 }
 
-void Play(SoundList sound) { AudioManager::Instance()->PlaySound(sound); }
+void Play(SoundList sound) {
+    AudioManager::Instance()->PlaySound(sound);
+}
 
-void Play(AnimationsList animation) { AnimationManager::_instance->PlayInteractiveAnimation(animation); }
+void Play(AnimationsList animation) {
+    AnimationManager::_instance->PlayInteractiveAnimation(animation);
+}
 
-void PlayInTurn(int& counter, SoundList first, SoundList second) { Play(counter++ % 2 == 0 ? first : second); }
+void PlayInTurn(int& counter, SoundList first, SoundList second) {
+    Play(counter++ % 2 == 0 ? first : second);
+}
 
 bool IsHungry(const FoodItem& food) {
     return food.foodType == FoodCategory::Potions ||
@@ -94,7 +102,7 @@ void KitchenController::OnEnable() {
     foodRCData = services::AnalyticsManager::RemoteConfig().Return_economy_food_shop();
 
     const auto onTap = [this](const RaycastData& tap) {
-        if (tap.raycastHitName) ClickedOn3DObject(*tap.raycastHitName);
+        if (tap.raycastHitName && !RaycastFunctions::IsPointerOnUI()) ClickedOn3DObject(*tap.raycastHitName);
     };
     RaycastFunctions::RegisterRaycasting(this, onTap, kitchenCameraRef);
     movePlatesEvent.Add(this, &KitchenController::MoveKitchenPlates);
@@ -169,6 +177,7 @@ void KitchenController::ClickedOn3DObject(const Object& tapped) {
 void KitchenController::CheckSelectedItem(const Handle<Object>& pressed) {
     if (selectedFoodItem || mixer->IsMixingCocktail() || !isSafeToMoveFood) return;
     if (!pressed || !pressed->Parent() || !NameContains(*pressed->Parent(), "Food")) return;
+    if (RaycastFunctions::IsPointerOnUI()) return;
 
     selectedFoodItem = pressed;
     foodStartposition = pressed->LocalPosition();
@@ -182,7 +191,8 @@ void KitchenController::CheckSelectedItem(const Handle<Object>& pressed) {
 }
 
 void KitchenController::DraggingItem() {
-    selectedFoodItem->SetPosition(kitchenCameraRef->ScreenToWorldPoint({Input::PointerPosition(), dragDepth}));
+    selectedFoodItem->SetPosition(
+        kitchenCameraRef->ScreenToWorldPoint({Input::PointerPosition(), dragDepth}));
 }
 
 void KitchenController::CheckReleasedItem() {
@@ -218,7 +228,8 @@ void KitchenController::PutFoodBack() {
 
 bool KitchenController::IsFoodAtMouth() const {
     const Vec3 mouth = CharacterChannels::characterMouthStatic->Position();
-    const float foodDistanceFromMouth = glm::distance({mouth.x, mouth.y, dragDepth}, selectedFoodItem->Position());
+    const float foodDistanceFromMouth =
+        glm::distance({mouth.x, mouth.y, dragDepth}, selectedFoodItem->Position());
     return foodDistanceFromMouth >= nearestBite && foodDistanceFromMouth <= farthestBite;
 }
 
@@ -285,12 +296,8 @@ Sequence KitchenController::FoodTasteTypeEaten(FoodTasteType taste) {
             Play(AnimationsList::AfterEatingSweets);
             Play(SoundList::CharacterAnimation_Applause);
             break;
-        case FoodTasteType::Sour:
-            Play(AnimationsList::AfterEatingSour);
-            break;
-        case FoodTasteType::Hot:
-            Play(AnimationsList::AfterEatingHot);
-            break;
+        case FoodTasteType::Sour: Play(AnimationsList::AfterEatingSour); break;
+        case FoodTasteType::Hot: Play(AnimationsList::AfterEatingHot); break;
     }
 }
 

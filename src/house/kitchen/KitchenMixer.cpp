@@ -1,13 +1,14 @@
 #include "house/kitchen/KitchenMixer.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/assets/ComponentRegistration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/assets/ComponentRegistration.h"
 #include "framework/core/Constants.h"
+#include "framework/input/RaycastFunctions.h"
 #include "framework/ui/MainGameplayChannels.h"
 #include "house/kitchen/BezierFollow.h"
 #include "house/kitchen/FoodCopy.h"
@@ -47,6 +48,10 @@ void KitchenMixer::Describe(Schema<KitchenMixer>& schema) {
     schema.Operation("FocusOnMixer", &KitchenMixer::FocusOnMixer);
 }
 
+void KitchenMixer::OnColliderClicked() {
+    if (!RaycastFunctions::IsPointerOnUI()) FocusOnMixer();
+}
+
 void KitchenMixer::OnUpdate() {
     readyHint->SetActive(Constants::isUsingMixer && mixerFoodHolder->StoredFoods() >= fewestIngredients);
     if (Input::KeyWentUp(Key::O)) mixerAnimator->SetTrigger("BlenderOpen");
@@ -74,7 +79,8 @@ void KitchenMixer::SetMixerObjectsState(bool open) {
     ArrangeRoom(open);
     AimCamera(open);
     if (!Constants::isSleeping) CharacterChannels::characterStateEvent.Raise(!open);
-    MainGameplayChannels::setMainUIButtonStateEvent.Raise(open ? MainUIButton::Close : MainUIButton::Settings);
+    MainGameplayChannels::setMainUIButtonStateEvent.Raise(open ? MainUIButton::Close
+                                                               : MainUIButton::Settings);
 }
 
 void KitchenMixer::ArrangeRoom(bool open) {
@@ -85,7 +91,8 @@ void KitchenMixer::ArrangeRoom(bool open) {
     KitchenChannels::setKitchenTableMixerStateEvent.Raise(open);
     mixerBoxCollider->SetEnabled(!open);
     platesMainHolder->SetLocalPosition(open ? Constants::platesPositionMixer : Constants::platesPositionMain);
-    platesMainHolder->SetLocalEulerAngles(open ? Constants::platesRotationMixer : Constants::platesRotationMain);
+    platesMainHolder->SetLocalEulerAngles(open ? Constants::platesRotationMixer
+                                               : Constants::platesRotationMain);
 }
 
 void KitchenMixer::AimCamera(bool open) {

@@ -34,7 +34,7 @@ public:
     void StartMixing();
 
 private:
-    void OnColliderClicked() override { FocusOnMixer(); }
+    void OnColliderClicked() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
     void OnQuit() override { AddCompletedCocktails(); }

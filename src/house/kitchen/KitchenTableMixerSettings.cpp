@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/assets/ComponentRegistration.h"
+#include "engine/scene/Component.h"
 #include "framework/core/Constants.h"
 #include "house/kitchen/KitchenChannels.h"
 

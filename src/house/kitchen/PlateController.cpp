@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/assets/ComponentRegistration.h"
+#include "engine/core/Log.h"
 #include "framework/core/Constants.h"
 #include "framework/ui/MainGameplayChannels.h"
 #include "house/kitchen/KitchenChannels.h"

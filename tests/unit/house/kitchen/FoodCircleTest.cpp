@@ -8,7 +8,9 @@ namespace {
 using progression::FoodCategory;
 using progression::FoodItem;
 
-FoodItem Lettered(char letter) { return {FoodCategory::Fruits, letter - 'A', 1}; }
+FoodItem Lettered(char letter) {
+    return {FoodCategory::Fruits, letter - 'A', 1};
+}
 
 /// `steps` are `<` and `>` for turns, and a letter for a food that runs out.
 std::string ViewAfter(std::string_view letters, std::string_view steps) {
