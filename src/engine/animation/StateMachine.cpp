@@ -74,8 +74,17 @@ std::optional<std::size_t> StateMachine::TakeAskedState() {
     const std::optional<int> id = RoundToInt((*values)[*layer->selector]);
     const auto state = std::ranges::find(layer->states, id, &AnimatorGraph::State::id);
     if (state == layer->states.end()) return layer->otherwise;
-    if (&*state == Current().state && state->clip->loop) return std::nullopt;
-    return state - layer->states.begin();
+    const std::size_t selected = PassThrough(state - layer->states.begin());
+    const bool isRunningLoop = &layer->states[selected] == Current().state && Current().state->clip->loop;
+    return isRunningLoop ? std::nullopt : std::optional(selected);
+}
+
+/// Where that state would lead in its first frame, so that it does not flicker up on the way there.
+std::size_t StateMachine::PassThrough(std::size_t state) const {
+    for (const AnimatorGraph::Transition& transition : layer->states[state].transitions) {
+        if (!transition.exitTime && transition.triggers.empty() && IsOpen(transition)) return transition.to;
+    }
+    return state;
 }
 
 const AnimatorGraph::Transition* StateMachine::FindTransition() const {

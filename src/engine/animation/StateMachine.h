@@ -49,6 +49,7 @@ private:
     float SpeedOf(const AnimatorGraph::State& state) const;
     void MoveOn(float seconds, float speed);
     std::optional<std::size_t> TakeAskedState();
+    std::size_t PassThrough(std::size_t state) const;
     const AnimatorGraph::Transition* FindTransition() const;
     const AnimatorGraph::Transition* FirstOpen(std::span<const AnimatorGraph::Transition> transitions) const;
     bool IsOpen(const AnimatorGraph::Transition& transition) const;

@@ -159,6 +159,25 @@ states: {Idle: {id: 1, loop: true, length: 3}}
     EXPECT_THAT(Notes().enteredLengths, ElementsAre(0.5f));
 }
 
+TEST_F(AnimatorTest, ANumberLeadsStraightToAVariantOrElseToTheFallback) {
+    BuildWithGraph(R"(
+parameters: {Id: int 1, Sad: bool}
+select: Id
+otherwise: Shrug
+everyState: {behaviour: TellPuppeteer}
+states:
+  Idle: {id: 1, loop: true, length: 3, to: {SadIdle: Sad}}
+  SadIdle: {loop: true, length: 4}
+  Shrug: {length: 1}
+)");
+    animator->SetBool("Sad", true);
+    for (const int id : {1, 1, 99, 1}) {
+        animator->SetInt("Id", id);
+        RunFor(0.2f);
+    }
+    EXPECT_THAT(Notes().enteredLengths, ElementsAre(4, 1, 4));
+}
+
 TEST_F(AnimatorTest, TriggersWaitForTheirTransitionAndStatesCrossFade) {
     BuildWithGraph(R"(
 parameters: {Go: trigger, Ready: bool}
