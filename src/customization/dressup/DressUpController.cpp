@@ -139,6 +139,8 @@ void DressUpController::Subscribe() {
 }
 
 void DressUpController::OnFirstFrame() {
+    // A pet in a content preview has no services around it.
+    if (!services::AnalyticsManager::HasInstance()) return;
     CallAfter(remoteConfigSeconds,
               [this] { dressUpList->SetRCData(services::AnalyticsManager::RemoteConfig()); });
 }

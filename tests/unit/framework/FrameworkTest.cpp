@@ -14,13 +14,28 @@ namespace {
 
 void ResetGlobalState() {
     InputFeed::Reset();
-    for (bool* flag :
-         {&Constants::blockClickOn3DObjects, &Constants::blockClickOnUI, &Constants::cameraIsMoving,
-          &Constants::dialogActive, &Constants::dialogAfterDialog, &Constants::isSleeping, &Constants::inBed,
-          &Constants::inShower, &Constants::inWardrobe, &Constants::onToilet, &Constants::isUsingSink,
-          &Constants::isUsingMixer, &Constants::inFridge, &Constants::fromWorld, &Constants::tutorial,
-          &Constants::tutorialFromSettings, &Constants::tutorial_secondTimeMainRoom,
-          &Constants::bannerIsActive}) {
+    for (bool* flag : {&Constants::blockClickOn3DObjects,
+                       &Constants::blockClickOnUI,
+                       &Constants::cameraIsMoving,
+                       &Constants::dialogActive,
+                       &Constants::dialogAfterDialog,
+                       &Constants::isSleeping,
+                       &Constants::inBed,
+                       &Constants::inShower,
+                       &Constants::inWardrobe,
+                       &Constants::onToilet,
+                       &Constants::isUsingSink,
+                       &Constants::isUsingMixer,
+                       &Constants::inFridge,
+                       &Constants::fromWorld,
+                       &Constants::tutorial,
+                       &Constants::tutorialFromSettings,
+                       &Constants::tutorial_secondTimeMainRoom,
+                       &Constants::bannerIsActive,
+                       &Constants::isBored,
+                       &Constants::isDirty,
+                       &Constants::isHungry,
+                       &Constants::isSleepy}) {
         *flag = false;
     }
     Constants::musicEnabled = Constants::soundEnabled = true;
