@@ -183,7 +183,8 @@ void ProgressManager::UpdateLevel() {
 }
 
 bool ProgressManager::TimeMachineEnabled() const {
-    return allowTimeMachineActivation && HouseIsShown() && !Constants::tutorial && !Constants::isSleeping &&
+    const bool petIsAround = !Constants::isSleeping && !Constants::fromWorld;
+    return allowTimeMachineActivation && HouseIsShown() && !Constants::tutorial && petIsAround &&
            Constants::currentRoom == ModelReferenceId::LivingroomModel;
 }
 

@@ -64,6 +64,7 @@ void LivingroomController::Describe(Schema<LivingroomController>& schema) {
     schema.Required("trophyRoomCameraRef", &LivingroomController::trophyRoomCameraRef);
     schema.Required("transitionImage", &LivingroomController::transitionImage);
     schema.Operation("WaitForCandy", &LivingroomController::WaitForCandy);
+    schema.Operation("StopWaitingForCandy", &LivingroomController::StopWaitingForCandy);
 }
 
 // The room wakes once each time the main scene comes up, and by then the trip to a world is over.
@@ -156,6 +157,11 @@ void LivingroomController::WaitForCandy() {
     PetAnimator().SetBool("IsWaitingForCandy", true);
     PetAnimator().SetTrigger("TimeMachineStart");
     AnimationManager::_instance->PlayInteractiveAnimation(AnimationsList::TimeMachineStart);
+}
+
+void LivingroomController::StopWaitingForCandy() {
+    PetAnimator().SetBool("IsWaitingForCandy", false);
+    AnimationManager::_instance->PlayIdle();
 }
 
 void LivingroomController::StartLoadingWorldSelection() {

@@ -18,8 +18,9 @@ class LivingroomController : public Component, public LivingroomChannels {
 public:
     static void Describe(Schema<LivingroomController>& schema);
 
-    /// Makes the pet stand and stare at the candy. The time machine's clips call this.
+    /// The candy's clips call these: the pet begs for it until it is cut or gone.
     void WaitForCandy();
+    void StopWaitingForCandy();
 
 private:
     void OnWake() override;
