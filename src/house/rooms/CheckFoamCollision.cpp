@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "framework/core/Namespaces.h"
 
 namespace house {
@@ -17,6 +18,8 @@ private:
     }
 
     void RemoveFoam() {
+        // The water runs on to the foam below.
+        Owner().Get<Collider>()->SetEnabled(false);
         Owner().GetInChildren<Animator>()->Play("PenaReverse");
         Owner().DestroyAfter(popSeconds);
     }
