@@ -164,7 +164,8 @@ void CharacterController::CheckPetting() {
 }
 
 bool CharacterController::IsPetting() {
-    if (Constants::IsUsingFeature()) return false;
+    // A dialog that opens under the finger swallows its release.
+    if (Constants::IsUsingFeature() || !Input::PointerIsHeld()) return false;
     const Vec2 position = Input::PointerPosition();
     const float stroke = glm::distance(position, std::exchange(lastPosition, position));
     return activePetting && stroke > shortestStrokePixels && IsOnPet(position);
