@@ -66,6 +66,8 @@ void FoodShopController::Describe(Schema<FoodShopController>& schema) {
     schema.Required("foodCamera", &FoodShopController::foodCamera);
     schema.Required("boughtFoodHolder", &FoodShopController::boughtFoodHolder);
     schema.Required("foodRoute", &FoodShopController::foodRoute);
+    schema.Operation("UnlockAllFood", &FoodShopController::UnlockAllFood);
+    schema.Operation("TestFoodBuying", &FoodShopController::TestFoodBuying);
 }
 
 void FoodShopController::OnEnable() {
@@ -149,12 +151,24 @@ void FoodShopController::BuyFood(int index) {
 void FoodShopController::InstantiateFood(int index) {
     const Handle<FoodShopItem> item = ItemAt(index);
     if (!item) return;
-    FoodData::Add(foodType.at(currentlyActiveShelf).category, index, 1);
-    FoodData::SaveFoodStorage();
-
+    FoodBought(1, index);
     AudioManager::Instance()->PlaySound(pickUpSounds[pickUpSoundCounter++ % pickUpSounds.size()]);
     item->Toss(*boughtFoodHolder);
     if (boughtFoodHolder->ChildCount() % settleEvery == 0) SettleOldestFoods();
+}
+
+void FoodShopController::FoodBought(int amount, int index) {
+    FoodData::Add(foodType.at(currentlyActiveShelf).category, index, amount);
+    FoodData::SaveFoodStorage();
+}
+
+void FoodShopController::UnlockAllFood() {
+    for (const Handle<FoodShopItem>& item : Owner().GetAllInChildren<FoodShopItem>()) item->Unlock();
+}
+
+void FoodShopController::TestFoodBuying(int index) {
+    const Handle<FoodShopItem> item = ItemAt(index);
+    if (item && !item->IsLocked() && !Constants::cameraIsMoving) InstantiateFood(index);
 }
 
 void FoodShopController::SettleOldestFoods() const {

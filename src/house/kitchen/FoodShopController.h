@@ -29,6 +29,13 @@ public:
 
     static void Describe(Schema<FoodShopController>& schema);
 
+    /// Adds a food of the shelf in view to the inventory, and saves it.
+    void FoodBought(int amount, int index);
+
+    /// Two aids for trying out the shop: puts every food on sale for coins; gives one that is unlocked away.
+    void UnlockAllFood();
+    void TestFoodBuying(int index);
+
 private:
     void OnEnable() override;
     void OnDisable() override;

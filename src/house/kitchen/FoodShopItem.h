@@ -23,6 +23,8 @@ public:
 
     void SetFoodItemState(bool isVideoItem, int unlockLevel, int itemPrice);
 
+    void Unlock() { SetFoodItemState(false, 0, price); }
+
     bool IsVideoItem() const { return videoItem; }
     /// The video food never is.
     bool IsLocked() const;

@@ -16,8 +16,8 @@ void FoodShopUI::Describe(Schema<FoodShopUI>& schema) {
 
 void FoodShopUI::OnEnable() {
     setArrowStateEvent.Add(this, &FoodShopUI::SetArrowsState);
-    SetArrowsState(FoodShopArrows::Left, false);
-    SetArrowsState(FoodShopArrows::Right, true);
+    SetLeftArrowState(false);
+    SetRightArrowState(true);
 }
 
 void FoodShopUI::SetArrowsState(FoodShopArrows arrow, bool shown) {

@@ -15,6 +15,9 @@ public:
 
     static void Describe(Schema<FoodShopUI>& schema);
 
+    void SetLeftArrowState(bool shown) { leftArrowObj->SetActive(shown); }
+    void SetRightArrowState(bool shown) { rightArrowObj->SetActive(shown); }
+
 private:
     void OnEnable() override;
     void OnDisable() override { setArrowStateEvent.Remove(this); }

@@ -59,7 +59,7 @@ void KitchenMixer::OnUpdate() {
 }
 
 void KitchenMixer::OnPause(bool paused) {
-    if (paused) AddCompletedCocktails();
+    if (paused) ClosingMixerAndAddingCocktails();
 }
 
 void KitchenMixer::FocusOnMixer() {
@@ -72,7 +72,7 @@ void KitchenMixer::SetMixerObjectsState(bool open) {
     Constants::isUsingMixer = open;
     if (!open) {
         EndMixing();
-        AddCompletedCocktails();
+        ClosingMixerAndAddingCocktails();
         FoodData::LoadFoodStorage();
         plateController->InitializeItems();
     }
@@ -115,10 +115,10 @@ void KitchenMixer::StartMixing() {
 
     // The ingredients are gone, so the cocktail is owed even if the show is cut short.
     completedCocktailList.push_back(Random::Range(0, cocktailsPrevHolder->ChildCount()));
-    Start(ShowCocktail(completedCocktailList.back()));
+    Start(DelayAddingCocktailToInventory(completedCocktailList.back()));
 }
 
-Sequence KitchenMixer::ShowCocktail(int cocktail) {
+Sequence KitchenMixer::DelayAddingCocktailToInventory(int cocktail) {
     co_await Seconds(mixSeconds);
     Log::Info("GIVE RANDOM COCTAIL");
     activeCocktailObj = &cocktailsPrevHolder->Child(cocktail);
@@ -134,7 +134,7 @@ void KitchenMixer::EndMixing() {
     isMixingCocktail = Constants::blockClickOnUI = false;
 }
 
-void KitchenMixer::AddCompletedCocktails() {
+void KitchenMixer::ClosingMixerAndAddingCocktails() {
     for (const int cocktail : completedCocktailList) FoodData::Add(FoodCategory::Cocktails, cocktail, 1);
     completedCocktailList.clear();
     FoodData::SaveFoodStorage();

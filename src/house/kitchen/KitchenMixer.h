@@ -37,13 +37,13 @@ private:
     void OnColliderClicked() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
-    void OnQuit() override { AddCompletedCocktails(); }
+    void OnQuit() override { ClosingMixerAndAddingCocktails(); }
 
     void ArrangeRoom(bool open);
     void AimCamera(bool open);
-    Sequence ShowCocktail(int cocktail);
+    Sequence DelayAddingCocktailToInventory(int cocktail);
     void EndMixing();
-    void AddCompletedCocktails();
+    void ClosingMixerAndAddingCocktails();
 
     Handle<Camera> kitchenCameraRef;
     Handle<Object> mixerCameraRef;
