@@ -7,6 +7,7 @@ namespace framework::SavedKeys {
 
 inline constexpr std::string_view sleeping = "Sleeping";
 inline constexpr std::string_view tutorialComplete = "TutorialComplete";
+inline constexpr std::string_view bedroomButtonTutorial = "BedroomButtonTutorial";
 inline constexpr std::string_view wardrobeTutorial = "WardrobeTutorial";
 inline constexpr std::string_view session = "Session";
 inline constexpr std::string_view bannerHeight = "BannerHeight";

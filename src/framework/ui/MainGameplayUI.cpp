@@ -15,7 +15,6 @@ using timetravel::CandyAndTimeMachineChannels;
 
 const ComponentRegistration<MainGameplayUI> registration;
 
-constexpr std::string_view bedroomPointerKey = "BedroomButtonTutorial";
 constexpr std::string_view decorPointerKey = "DecorButtonTutorial";
 constexpr std::string_view done = "done";
 constexpr int bedroomPointerId = 14;
@@ -80,7 +79,7 @@ void MainGameplayUI::ActivateUIHolder(ModelReferenceId room) {
 void MainGameplayUI::SetMainButtonGraphicState(ModelReferenceId room) {
     if (room == ModelReferenceId::BedroomModel && Constants::tutorial_secondTimeMainRoom) {
         bedroomButtonPointer->Owner().SetActive(false);
-        PlayerPrefs::SetString(bedroomPointerKey, done);
+        PlayerPrefs::SetString(SavedKeys::bedroomButtonTutorial, done);
     }
     for (const MainButtonGraphic& button : mainButtonGraphics) {
         if (!button.activeEffect) continue;
@@ -113,8 +112,8 @@ Sequence MainGameplayUI::ShowSugestivePointer() {
     co_await Until([] { return CandyAndTimeMachineChannels::mainUIEnabled_tutorial; });
     if (!Constants::tutorial_secondTimeMainRoom) co_return;
 
-    if (!PlayerPrefs::HasKey(bedroomPointerKey))
-        ShowPointer(*bedroomButtonPointer, bedroomPointerId, bedroomPointerKey);
+    if (!PlayerPrefs::HasKey(SavedKeys::bedroomButtonTutorial))
+        ShowPointer(*bedroomButtonPointer, bedroomPointerId, SavedKeys::bedroomButtonTutorial);
     if (!PlayerPrefs::HasKey(decorPointerKey) && PlayerPrefs::HasKey(SavedKeys::wardrobeTutorial)) {
         ShowPointer(*decorHandPointer, decorPointerId, decorPointerKey);
         CandyAndTimeMachineChannels::mainUIEnabled_tutorial = false;

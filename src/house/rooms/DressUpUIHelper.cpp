@@ -66,6 +66,13 @@ std::string DressUpUIHelper::ItemIdForLog(CategoryType category, int index) {
 }
 
 void DressUpUIHelper::ClickedOnButton() {
+    if (DressUpChannels::isCurrentElementLocked && Constants::level >= Constants::unlockAtLevel) {
+        // The level was reached while the item was on show: unlocking it would cost nothing.
+        DressUpChannels::viewItemEvent.Raise(DressUpChannels::staticCurrentCategory,
+                                             DressUpChannels::staticCurrentIndex);
+        Click();
+        return;
+    }
     if (DressUpChannels::isCurrentElementSelected) {
         Log::Info("Current item is already selected!");
         Click();
