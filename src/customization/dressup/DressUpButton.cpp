@@ -46,7 +46,8 @@ private:
         switch (nextOrPrevious) {
             case NextOrPrevious::Next: return DressUpChannels::viewNextItemEvent.Raise(category);
             case NextOrPrevious::Previous: return DressUpChannels::viewPreviousItemEvent.Raise(category);
-            case NextOrPrevious::SimpleButton: return house::DressUpUIHelperChannels::buttonSelectedEvent.Raise();
+            case NextOrPrevious::SimpleButton:
+                return house::DressUpUIHelperChannels::buttonSelectedEvent.Raise();
         }
     }
 

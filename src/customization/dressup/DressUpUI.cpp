@@ -46,7 +46,9 @@ private:
         Constants::unlockAtLevel = unlockAtLevel;
     }
 
-    void TabClicked(CategoryType category) { house::BedroomChannels::activateClothesButtonEvent.Raise(category); }
+    void TabClicked(CategoryType category) {
+        house::BedroomChannels::activateClothesButtonEvent.Raise(category);
+    }
 
     Handle<Text> itemNameTXT;
     Handle<Text> unlockAtTXT;

@@ -33,7 +33,7 @@ void BedroomVFX::Describe(Schema<BedroomVFX>& schema) {
 }
 
 void BedroomVFX::SetLightVFX(FeatureReferenceId place, int roomDecorId) const {
-    for (const BedroomDecorVFX& theme : bedroomDecorVFXes) {
+    for (const BedroomDecorVFX& theme : *bedroomDecorVFXes) {
         const bool isShown = theme.roomDecorId == roomDecorId;
         theme.mainLightVFX->SetActive(isShown && place == FeatureReferenceId::NoFeature);
         theme.wardrobeLightVFX->SetActive(isShown && place == FeatureReferenceId::Wardrobe);
@@ -43,15 +43,16 @@ void BedroomVFX::SetLightVFX(FeatureReferenceId place, int roomDecorId) const {
 }
 
 void BedroomVFX::SetRoomDecorSmokeVFX(int index, EditableAssetReferenceID asset) const {
-    for (const BedroomDecorVFX& theme : bedroomDecorVFXes) {
+    for (const BedroomDecorVFX& theme : *bedroomDecorVFXes) {
         if (theme.roomDecorId != index) continue;
         for (const Handle<ParticleSystem>& puff : PuffsOf(theme, asset)) puff->Play();
     }
 }
 
 void BedroomVFX::StopSmokeVFX() const {
-    for (const BedroomDecorVFX& theme : bedroomDecorVFXes) {
-        for (const auto* puffs : {&theme.wardrobeChangeVFX, &theme.bedChangeVFX, &theme.musicShelfChangeVFX}) {
+    for (const BedroomDecorVFX& theme : *bedroomDecorVFXes) {
+        for (const auto* puffs :
+             {&theme.wardrobeChangeVFX, &theme.bedChangeVFX, &theme.musicShelfChangeVFX}) {
             for (const Handle<ParticleSystem>& puff : *puffs) puff->Stop();
         }
     }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/assets/Schema.h"
+#include "engine/assets/Data.h"
 #include "framework/core/Identifiers.h"
 #include "framework/core/Namespaces.h"
 
@@ -40,7 +40,7 @@ struct BedroomVFX {
     void StopSmokeVFX() const;
 
     Handle<Object> sleepVFX;
-    std::vector<BedroomDecorVFX> bedroomDecorVFXes;
+    Data<std::vector<BedroomDecorVFX>> bedroomDecorVFXes;
 };
 
 }  // namespace house

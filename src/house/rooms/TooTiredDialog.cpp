@@ -37,7 +37,9 @@ private:
         SetButtons();
     }
 
-    void OnUpdate() override { UIManager::Instance()->CheckBackButtonPress(this, &TooTiredDialog::CloseDialog); }
+    void OnUpdate() override {
+        UIManager::Instance()->CheckBackButtonPress(this, &TooTiredDialog::CloseDialog);
+    }
 
     void SetButtons() {
         const bool hasPotion = FoodData::Count(FoodCategory::Potions, FoodData::energyPotion) > 0;
@@ -66,8 +68,8 @@ private:
 
     void Close(const UIManager::Action& action) {
         dialogAnimator->SetBool("DialogClose", true);
-        UIManager::Instance()->DeactivateDialog(DialogReferenceId::ToTiredDialog, DialogDeactivation::WithDelay,
-                                                action);
+        UIManager::Instance()->DeactivateDialog(DialogReferenceId::ToTiredDialog,
+                                                DialogDeactivation::WithDelay, action);
     }
 
     Handle<Text> priceTXT;
