@@ -91,7 +91,7 @@ void BathroomController::OnWake() {
 
 void BathroomController::OnEnable() {
     const auto onTap = [this](const RaycastData& tap) {
-        if (tap.raycastHitName) ClickedOn3DObject(*tap.raycastHitName);
+        if (tap.raycastHitName && !RaycastFunctions::IsPointerOnUI()) ClickedOn3DObject(*tap.raycastHitName);
     };
     RaycastFunctions::RegisterRaycasting(this, onTap, mainCameraRef);
     customization::RoomDecorChannels::ApplySavedDecor(RoomReferenceID::Bathroom);

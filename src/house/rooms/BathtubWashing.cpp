@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
+#include "framework/input/RaycastFunctions.h"
 #include "framework/ui/MainGameplayChannels.h"
 #include "house/pet/AnimationManager.h"
 #include "house/pet/CharacterChannels.h"
@@ -119,7 +120,7 @@ void BathtubWashing::End() {
 }
 
 void BathtubWashing::CheckSelectedItem(const Handle<Object>& item) {
-    if (!item || !held.IsFree()) return;
+    if (!item || !held.IsFree() || RaycastFunctions::IsPointerOnUI()) return;
     if (item->name.find("Sponge") != std::string::npos) {
         PickUpSoap(*item);
     } else if (item->name == "Shower") {
