@@ -11,7 +11,7 @@ modeling::Model ReadModel(const std::string& address) {
 
 const Registered<Baker> baker({
     .kind = MeshData::kind,
-    .version = 6,
+    .version = 8,
     .fingerprint = [](const std::string& address) { return ReadModel(address).fingerprint; },
     .bake = [](const std::string& address) { return BakeModel(ReadModel(address)).ToBytes(); },
 });

@@ -7,14 +7,26 @@
 #include "engine/model/Mouth.h"
 
 namespace engine::modeling {
+namespace {
+
+/// The part of the body that a point of its clothes covers. The nearest part would not do: a shirt's flank
+/// would follow the arm that hangs beside it.
+Vec3 Beneath(const MeshVertex& vertex, const Blend& wearer) {
+    constexpr float depthPerBodySize = 0.03f;
+    return vertex.position - vertex.normal * (LongestSide(wearer.Extent()) * depthPerBodySize);
+}
+
+}  // namespace
 
 void Skinner::Bind(const Piece& piece, MeshVertex& vertex) {
     weights.assign(model.skeleton.Bones().size(), 0);
     if (weights.empty()) return;
-    if (model.wearer && piece.style.bones.empty())
-        AddBlend(*model.wearer, {vertex.position, vertex.position});
-    else
+    if (model.wearer && piece.style.bones.empty()) {
+        const Vec3 beneath = Beneath(vertex, *model.wearer);
+        AddBlend(*model.wearer, {beneath, beneath});
+    } else {
         AddPiece(piece, {vertex.position, TransformPoint(InverseAffine(piece.pose), vertex.position)});
+    }
 
     std::array<float, 4> heaviest{};
     for (std::size_t i = 0; i < heaviest.size(); ++i) {
