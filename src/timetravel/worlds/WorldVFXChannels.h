@@ -38,6 +38,7 @@ struct WorldVFXChannels {
     };
 
     static inline Channel<AnimationVFX> enableVFXEvent;
+    static inline Channel<> disableVFXEvent;
     static inline Channel<float> initRayOfLightEvent;
     static inline Channel<bool> setRayOfLightsStateEvent;
 };
