@@ -19,15 +19,17 @@ const CommandRegistration visit("visit WORLD", When::Playing,
                                 [](Session&, Arguments& arguments) { EnterWorld(arguments); });
 
 /// As on the way back from the rope game.
-const CommandRegistration revisit("revisit WORLD won|quit", When::Playing, [](Session&, Arguments& arguments) {
-    EnterWorld(arguments);
-    const bool won = arguments.OneOf({"won", "quit"}) == "won";
-    // The world that is left clears the flag, and the loader lies between the two.
-    UIManager::Instance()->CallAfter(2 * Time::frameSeconds, [won] {
-        Constants::fromSwingfall = true;
-        Constants::playedSwingfall = won;
-    });
-});
+const CommandRegistration revisit("revisit WORLD won|quit", When::Playing,
+                                  [](Session&, Arguments& arguments) {
+                                      EnterWorld(arguments);
+                                      const bool won = arguments.OneOf({"won", "quit"}) == "won";
+                                      // The world that is left clears the flag, and the loader lies between
+                                      // the two.
+                                      UIManager::Instance()->CallAfter(2 * Time::frameSeconds, [won] {
+                                          Constants::fromSwingfall = true;
+                                          Constants::playedSwingfall = won;
+                                      });
+                                  });
 
 }  // namespace
 }  // namespace play

@@ -1,7 +1,7 @@
-#include "engine/assets/ComponentRegistration.h"
 #include <algorithm>
 #include <deque>
 #include <numeric>
+#include "engine/assets/ComponentRegistration.h"
 #include "engine/input/Input.h"
 #include "framework/core/Namespaces.h"
 

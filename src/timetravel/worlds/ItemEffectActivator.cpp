@@ -7,7 +7,14 @@ namespace {
 /// Switches groups of a world's decorative effects on and off, at the call of a clip or a button.
 class ItemEffectActivator : public Component {
 public:
-    enum class EffectItemsReferenceId { TorchFire, PillarFire, TubeSink, FuturePortals, BowAndArrow, Trident };
+    enum class EffectItemsReferenceId {
+        TorchFire,
+        PillarFire,
+        TubeSink,
+        FuturePortals,
+        BowAndArrow,
+        Trident
+    };
 
     struct EffectItem {
         static void Describe(Schema<EffectItem>& schema) {

@@ -103,7 +103,8 @@ void ShelvesController::OnDisable() {
 void ShelvesController::SetShelvesState(bool in) {
     WorldVFXChannels::setRayOfLightsStateEvent.Raise(in);
     Stop(moveName);
-    Start(in ? MoveShelves(startPositionX, endPositionX) : MoveShelves(endPositionX, startPositionX), moveName);
+    Start(in ? MoveShelves(startPositionX, endPositionX) : MoveShelves(endPositionX, startPositionX),
+          moveName);
 }
 
 Sequence ShelvesController::MoveShelves(float fromX, float toX) {

@@ -24,7 +24,8 @@ private:
         if (lockPositionY) position.y = 0;
         Owner().SetPosition(position);
         if (smoothRotation) {
-            Owner().SetRotation(Slerp(Owner().Rotation(), target->Rotation(), Time::Delta() * rotationDamping));
+            Owner().SetRotation(
+                Slerp(Owner().Rotation(), target->Rotation(), Time::Delta() * rotationDamping));
         }
     }
 

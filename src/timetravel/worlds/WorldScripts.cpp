@@ -25,31 +25,40 @@ constexpr WorldScript future{
     .theme = MusicList::Future_Theme,
     .special = {"FutureGun", TimeTravelFuture2, Future_Gun, "79_FutureGun", CharacterFuture_Gun},
     .plain = {{
-        {"Platform", TimeTravelFuture3, Future_Platform, "83_FutureJumpOfPlatform", CharacterFuture_Hoverboard},
+        {"Platform", TimeTravelFuture3, Future_Platform, "83_FutureJumpOfPlatform",
+         CharacterFuture_Hoverboard},
         {"Body", TimeTravelFuture5_RobotMoves, Future_Robot, "87_FutureEatCandy", CharacterFuture_Robot},
-        {"FlyingSaucer", TimeTravelFutureSuckedIn, Future_SpaceShip, "78_FutureThrounOutOfSaucer", CharacterFuture_SpaceShip},
-        {"Portal", TimeTravelFuture4_SuckedIn, Future_Portal, "110_FutureThrownOutFromLeft", CharacterFuture_Teleports},
+        {"FlyingSaucer", TimeTravelFutureSuckedIn, Future_SpaceShip, "78_FutureThrounOutOfSaucer",
+         CharacterFuture_SpaceShip},
+        {"Portal", TimeTravelFuture4_SuckedIn, Future_Portal, "110_FutureThrownOutFromLeft",
+         CharacterFuture_Teleports},
     }},
 };
 
 constexpr WorldScript pirate{
     .theme = MusicList::Pirates_Theme,
-    .special = {"Pirate_Assets_Sword", TimeTravelPirate3, Pirate_Sword, "97_PirateSword", CharacterPirate_Sword},
+    .special = {"Pirate_Assets_Sword", TimeTravelPirate3, Pirate_Sword, "97_PirateSword",
+                CharacterPirate_Sword},
     .plain = {{
         {"Pirate_Assets_Mug", TimeTravelPirate5, Pirate_Cup, "100_PirateMug", CharacterPirate_Drinking},
-        {"Parrot", TimeTravelPirate_ParrotToShoulder, Pirate_Parrot, "93_PirateParot", CharacterPirate_Parrot},
-        {"Pirate_Assets_Binoculars", TimeTravelPirate4, Pirate_Binoculars, "98_PirateBinoculars", CharacterPirate_Binoculars},
+        {"Parrot", TimeTravelPirate_ParrotToShoulder, Pirate_Parrot, "93_PirateParot",
+         CharacterPirate_Parrot},
+        {"Pirate_Assets_Binoculars", TimeTravelPirate4, Pirate_Binoculars, "98_PirateBinoculars",
+         CharacterPirate_Binoculars},
         {"Pirate_Assets_Map", TimeTravelPirate2_Map, Pirate_Map, "95_PirateMap", CharacterPirate_Map},
     }},
 };
 
 constexpr WorldScript greece{
     .theme = MusicList::Greece_Theme,
-    .special = {"Assets_Greece_Trient", TimeTracelGreece5, Greece_Trident, "92_GreeceTrident", CharacterGreece_Poseidon},
+    .special = {"Assets_Greece_Trient", TimeTracelGreece5, Greece_Trident, "92_GreeceTrident",
+                CharacterGreece_Poseidon},
     .plain = {{
         {"Assets_Greece_Vase4", TimeTravelGreece2, Greece_Vase, "89_GreecePot", CharacterGreece_Vase},
-        {"Assets_Greece_Bow_and_Arrow", TimeTravelGreece4, Greece_BowArrow, "91_GreeceBow", CharacterGreece_Arrow},
-        {"Assets_Greece_Lightning", TimeTravelGreece, Greece_Lightning, "88_GreeceLightning", CharacterGreece_Lightning},
+        {"Assets_Greece_Bow_and_Arrow", TimeTravelGreece4, Greece_BowArrow, "91_GreeceBow",
+         CharacterGreece_Arrow},
+        {"Assets_Greece_Lightning", TimeTravelGreece, Greece_Lightning, "88_GreeceLightning",
+         CharacterGreece_Lightning},
         {"Assets_Greece_Torch", TimeTravelGreece3, Greece_Torch, "90_GreeceFire", CharacterGreece_Pillar},
     }},
 };
