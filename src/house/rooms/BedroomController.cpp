@@ -180,7 +180,7 @@ void BedroomController::OnDisable() {
 }
 
 void BedroomController::ClickedOn3DObject(RaycastData tap) {
-    if (!tap.raycastHitName || Constants::cameraIsMoving) return;
+    if (!tap.raycastHitName || Constants::cameraIsMoving || RaycastFunctions::IsPointerOnUI()) return;
     const std::string& name = tap.raycastHitName->name;
 
     if (name == wardrobeName) {
