@@ -107,7 +107,8 @@ TEST_F(DressUpControllerTest, ADamagedSaveLosesNothingElse) {
 }
 
 TEST(DressUpCategoryTest, TheCarouselWrapsRoundAndPassesOverSkippedItems) {
-    DressUpCatalogue::DressUpCategory category{.categoryType = Head, .dressUpItems = std::vector<DressUpItem>(4)};
+    DressUpCatalogue::DressUpCategory category{.categoryType = Head,
+                                               .dressUpItems = std::vector<DressUpItem>(4)};
     category.Item(3).skipItem = true;
     EXPECT_EQ(category.Neighbor(1, 1), 2);
     EXPECT_EQ(category.Neighbor(2, 1), 0);
