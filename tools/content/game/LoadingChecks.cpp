@@ -41,6 +41,9 @@ public:
     LoaderTrial() : sink(Log::SetSink([](LogLevel, std::string_view) {})) {
         PlayerPrefs::SetString(SavedKeys::tutorialComplete, "complete");
         AddressableManager::itemsLoadedEvent.Add(this, [this] { closed = true; });
+        // The age gate starts the services that the rooms ask for their prices.
+        World::Current().LoadScene("AgeGate_Scene");
+        World::Current().Step();
         World::Current().LoadScene(std::string(EnumName(SceneReferenceId::Preloader_Scene)));
     }
 
