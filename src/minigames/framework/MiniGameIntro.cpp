@@ -1,0 +1,40 @@
+#include <utility>
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/ComponentRegistration.h"
+#include "minigames/framework/MiniGamesController.h"
+
+namespace minigames {
+
+/// The title that lies over an arcade game until the player taps it.
+class MiniGameIntro : public Component {
+public:
+    static void Describe(Schema<MiniGameIntro>& schema) {
+        schema.Required("introAnim", &MiniGameIntro::introAnim);
+        schema.Operation("IntroButtonClicked", &MiniGameIntro::IntroButtonClicked);
+    }
+
+private:
+    static constexpr float leavingSeconds = 0.5f;
+
+    void IntroButtonClicked() {
+        if (!std::exchange(canClick, false)) return;
+        introAnim->SetTrigger("AnimateText");
+        CallAfter(leavingSeconds, [this] { DisableSelf(); });
+    }
+
+    void DisableSelf() {
+        MiniGamesController::instance->introButtonClicked.Raise();
+        Owner().SetActive(false);
+    }
+
+    Handle<Animator> introAnim;
+    bool canClick = true;
+};
+
+namespace {
+
+const ComponentRegistration<MiniGameIntro> registration;
+
+}  // namespace
+}  // namespace minigames
