@@ -41,17 +41,6 @@ void RaiseWithSound(SoundList sound, const Channel<>& channel) {
     channel.Raise();
 }
 
-/// Takes the room that is shown back to its main view.
-void ResetCurrentRoom(bool instantly) {
-    switch (Constants::currentRoom) {
-        case ModelReferenceId::BathroomModel: return BathroomChannels::resetBathroomEvent.Raise();
-        case ModelReferenceId::BedroomModel: return BedroomChannels::resetBedroomEvent.Raise(instantly);
-        case ModelReferenceId::KitchenModel: return KitchenChannels::resetKitchenEvent.Raise();
-        case ModelReferenceId::Sink: return SinkChannels::closeSinkEvent.Raise();
-        default: return;
-    }
-}
-
 void GoToRoom(ModelReferenceId room, SoundList click) {
     if (Constants::currentRoom == room) return;
     Play(click);
@@ -98,6 +87,16 @@ void UnlockDecor() {
 }
 
 }  // namespace
+
+void ResetCurrentRoom(bool instantly) {
+    switch (Constants::currentRoom) {
+        case ModelReferenceId::BathroomModel: return BathroomChannels::resetBathroomEvent.Raise();
+        case ModelReferenceId::BedroomModel: return BedroomChannels::resetBedroomEvent.Raise(instantly);
+        case ModelReferenceId::KitchenModel: return KitchenChannels::resetKitchenEvent.Raise();
+        case ModelReferenceId::Sink: return SinkChannels::closeSinkEvent.Raise();
+        default: return;
+    }
+}
 
 void DispatchButtonAction(ButtonController::ButtonActions action, Object& button) {
     using enum ButtonController::ButtonActions;

@@ -20,8 +20,6 @@ constexpr std::string_view done = "done";
 constexpr int bedroomPointerId = 14;
 constexpr int decorPointerId = 18;
 
-constexpr float currentRoomLift = 25;
-
 void ShowPointer(Animator& pointer, int pointerId, std::string_view key) {
     pointer.Owner().SetActive(true);
     pointer.SetInt("PointerID", pointerId);
@@ -29,11 +27,6 @@ void ShowPointer(Animator& pointer, int pointerId, std::string_view key) {
 }
 
 }  // namespace
-
-void MainGameplayUI::MainButtonGraphic::Describe(Schema<MainButtonGraphic>& schema) {
-    schema.Required("referenceId", &MainButtonGraphic::referenceId);
-    schema.Field("activeEffect", &MainButtonGraphic::activeEffect);
-}
 
 void MainGameplayUI::Describe(Schema<MainGameplayUI>& schema) {
     schema.Required("kitchenHolder", &MainGameplayUI::kitchenHolder);
@@ -81,12 +74,7 @@ void MainGameplayUI::SetMainButtonGraphicState(ModelReferenceId room) {
         bedroomButtonPointer->Owner().SetActive(false);
         PlayerPrefs::SetString(SavedKeys::bedroomButtonTutorial, done);
     }
-    for (const MainButtonGraphic& button : mainButtonGraphics) {
-        if (!button.activeEffect) continue;
-        const bool isCurrent = button.referenceId == room;
-        button.activeEffect->SetActive(isCurrent);
-        button.activeEffect->Parent()->SetLocalPosition({0, isCurrent ? currentRoomLift : 0, 0});
-    }
+    for (const MainButtonGraphic& button : mainButtonGraphics) button.SetCurrent(button.referenceId == room);
 }
 
 void MainGameplayUI::SetUIButtonState(MainUIButton buttons) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "framework/ui/MainButtonGraphic.h"
 #include "framework/ui/MainGameplayChannels.h"
 
 namespace engine {
@@ -17,14 +18,6 @@ class CoinReward;
 /// and after the tutorial points at the bedroom and at decorating. Every room change hides and shows it.
 class MainGameplayUI : public Component, public MainGameplayChannels {
 public:
-    struct MainButtonGraphic {
-        static void Describe(Schema<MainButtonGraphic>& schema);
-
-        ModelReferenceId referenceId{};
-        /// The highlight of the current room. Its parent is what is lifted.
-        Handle<Object> activeEffect;
-    };
-
     static void Describe(Schema<MainGameplayUI>& schema);
 
 private:

@@ -218,6 +218,7 @@ void KitchenController::CancelDrag() {
     if (!selectedFoodItem) return;
     PutFoodBack();
     Play(AnimationsList::Character_CloseMouthForFood);
+    if (InTutorial()) MainTutorialChannels::repeatHandPointerEvent.Raise(HandPointerLocation::Feeding);
 }
 
 void KitchenController::PutFoodBack() {

@@ -61,6 +61,17 @@ void SetTutorialPointer(bool shown, HandPointerLocation location) {
     if (Constants::tutorial) MainTutorialChannels::setHandPointerEvent.Raise(shown, location);
 }
 
+void HideWashingPointers() {
+    SetTutorialPointer(false, HandPointerLocation::Soaping);
+    SetTutorialPointer(false, HandPointerLocation::Showering);
+}
+
+/// The soap may have missed the pet, or the shower some of the foam.
+void PointAtNextStep() {
+    MainTutorialChannels::repeatHandPointerEvent.Raise(BubbleCount() > 0 ? HandPointerLocation::Showering
+                                                                         : HandPointerLocation::Soaping);
+}
+
 }  // namespace
 
 void BathtubWashing::Describe(Schema<BathtubWashing>& schema) {
@@ -115,8 +126,7 @@ void BathtubWashing::End() {
         for (const Handle<Object>& bubble : CharacterChannels::foamHolderStatic->Children())
             bubble->Destroy();
     }
-    SetTutorialPointer(false, HandPointerLocation::Soaping);
-    SetTutorialPointer(false, HandPointerLocation::Showering);
+    HideWashingPointers();
 }
 
 void BathtubWashing::CheckSelectedItem(const Handle<Object>& item) {
@@ -141,7 +151,7 @@ void BathtubWashing::PickUpSoap(const Object& collider) {
     soapShop->arrowsDisabled = true;
     AudioManager::Instance()->PlaySound(SoundList::Soap_PickUp);
     Constants::blockClickOnUI = true;
-    SetTutorialPointer(false, HandPointerLocation::Soaping);
+    HideWashingPointers();
 }
 
 void BathtubWashing::PickUpShower() {
@@ -153,7 +163,7 @@ void BathtubWashing::PickUpShower() {
     AudioManager::Instance()->PlaySound(SoundList::Shower_Pickup);
     AudioManager::Instance()->PlaySound(SoundList::Water_Loop);
     Constants::blockClickOnUI = true;
-    SetTutorialPointer(false, HandPointerLocation::Showering);
+    HideWashingPointers();
     CharacterChannels::setCharacterDirtyVFXEvent.Raise(false);
 }
 
@@ -202,7 +212,6 @@ void BathtubWashing::CheckReleasedItem() {
         AnimationManager::_instance->PlayIdle();
         AudioManager::Instance()->StopSound(SoundList::Bubble_Bath_Loop);
         AudioManager::Instance()->PlaySound(SoundList::Soap_Return);
-        SetTutorialPointer(true, HandPointerLocation::Showering);
     } else if (showerActive) {
         StopShowering();
         Start(ReturnReleasedItem());
@@ -229,7 +238,6 @@ void BathtubWashing::StopShowering() {
 void BathtubWashing::JudgeRinse() {
     if (BubbleCount() > 0) {
         AnimationManager::_instance->PlayIdle();
-        SetTutorialPointer(true, HandPointerLocation::Showering);
         return;
     }
     const bool washed = std::exchange(foamWasPutOn, false);
@@ -252,6 +260,7 @@ void BathtubWashing::RewardWash() {
         MainGameplayChannels::rewardUserWithCoinsEvent.Raise();
 
     if (!Constants::tutorial) return;
+    washedInTutorial = true;
     MainTutorialChannels::setCloseButtonStateEvent.Raise(true);
     CallAfter(closePointerDelay, [] { SetTutorialPointer(true, HandPointerLocation::CloseBathtubClick); });
     services::AnalyticsChannels::logFTUEEvent.Raise("ftu1_008_bathroom_full");
@@ -260,6 +269,7 @@ void BathtubWashing::RewardWash() {
 Sequence BathtubWashing::ReturnReleasedItem() {
     co_await held.Return();
     ClearLocks();
+    if (Constants::tutorial && !washedInTutorial) PointAtNextStep();
 }
 
 void BathtubWashing::ClearLocks() {

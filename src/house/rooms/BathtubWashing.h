@@ -72,6 +72,7 @@ private:
     bool isPuttingSoap = false;
     /// Since the last wash, in this bath or an earlier one.
     bool foamWasPutOn = false;
+    bool washedInTutorial = false;
     int foamCounter = 0;
 };
 

@@ -3,15 +3,12 @@
 #include "customization/dressup/DressUpChannels.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
-#include "framework/core/PlayerPrefs.h"
-#include "framework/core/SavedKeys.h"
-#include "framework/ui/UIManager.h"
 #include "house/pet/AnimationManager.h"
 #include "house/pet/CharacterChannels.h"
 #include "house/rooms/BedroomController.h"
 #include "house/tutorial/MainTutorialChannels.h"
+#include "house/tutorial/TutorialController.h"
 #include "progression/EnergyManager.h"
-#include "progression/ProgressManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsChannels.h"
 #include "services/notifications/NotificationManager.h"
@@ -27,7 +24,6 @@ constexpr float rested = 99;
 constexpr float fallingAsleepSeconds = 3;
 constexpr float gettingUpSeconds = 3;
 constexpr float tutorialLevelUpSeconds = 4;
-constexpr float tutorialLeaveSeconds = 1.1f;
 
 FeatureReferenceId BedPose() {
     switch (Constants::currentBedroomBedDecorIndex) {
@@ -138,25 +134,14 @@ void BedroomController::SetTutorialPotionClickPointer() {
 }
 
 void BedroomController::LevelUpTutorial() {
-    if (PlayerPrefs::HasKey(SavedKeys::tutorialComplete)) {
-        Constants::tutorial = false;
-        Constants::tutorialFromSettings = false;
-        Constants::allowPettingTutorial = true;
-        UIManager::Instance()->LoadMainScene();
-        return;
-    }
-    PlayerPrefs::SetString(SavedKeys::tutorialComplete, "complete");
-    progression::ProgressManager::Instance()->TutorialLevelUp();
-    CallAfter(tutorialLeaveSeconds, [this] { MoveToLivingroomAfterWakeingUp(); });
+    if (TutorialController::IsReplay()) return TutorialController::EndReplay();
+    TutorialController::Complete();
+    CallAfter(TutorialController::leaveRoomSeconds, [this] { MoveToLivingroomAfterWakeingUp(); });
 }
 
 void BedroomController::MoveToLivingroomAfterWakeingUp() {
-    Constants::secondTimeLivingroomForTutorial = true;
-    Constants::isBored = Constants::isSleepy = Constants::isDirty = Constants::isHungry = false;
     SetBedroomMain();
-    UIManager::Instance()->LoadRoom(ModelReferenceId::LivingroomModel,
-                                    UserInterfaceReferenceId::MainGameplayUI);
-    MainTutorialChannels::disableAllButtonGraphicsEvent.Raise();
+    TutorialController::ReturnToLivingroom();
 }
 
 }  // namespace house
