@@ -39,7 +39,7 @@ void Imitate(Session& session, Arguments& arguments) {
     const std::vector<Vec2> path = WatchGesture(session, arguments.Text());
     Finger& finger = Finger::Numbered(0);
     finger.Press(session, path.front());
-    for (const Vec2 point : path) finger.Glide(session, 0, [point] { return point; });
+    for (const Vec2& point : path) finger.Glide(session, 0, [point] { return point; });
     finger.Release(session);
 }
 
