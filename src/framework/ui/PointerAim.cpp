@@ -11,7 +11,8 @@
 namespace framework {
 namespace {
 
-/// A spot on a button or a thing in the room. It goes by name, as rooms and their decor are loaded apart from screens.
+/// A spot on a button or a thing in the room. It goes by name, as rooms and their decor are loaded apart from
+/// screens.
 class Landmark {
 public:
     static void Describe(Schema<Landmark>& schema) {
@@ -28,7 +29,8 @@ public:
         const Handle<Camera>& camera = RaycastFunctions::raycastCamera;
         if (!camera) return std::nullopt;
         const Handle<Collider> collider = object->Get<Collider>();
-        return Vec2(camera->WorldToScreenPoint((collider ? collider->WorldCenter() : object->Position()) + offset));
+        return Vec2(
+            camera->WorldToScreenPoint((collider ? collider->WorldCenter() : object->Position()) + offset));
     }
 
 private:

@@ -74,7 +74,8 @@ void MainTutorialUI::ActivateUIHolder(ModelReferenceId room) {
     ShowRoomButtons(room, std::nullopt);
 }
 
-void MainTutorialUI::SetMainButtonGraphicsWithException(ModelReferenceId activeRoom, ModelReferenceId nextRoom) {
+void MainTutorialUI::SetMainButtonGraphicsWithException(ModelReferenceId activeRoom,
+                                                        ModelReferenceId nextRoom) {
     ShowRoomButtons(activeRoom, nextRoom);
 }
 
@@ -142,7 +143,8 @@ void MainTutorialUI::SkipTutorial() {
 
     if (TutorialController::IsReplay()) return TutorialController::EndReplay();
     TutorialController::Complete();
-    CallAfter(TutorialController::leaveRoomSeconds, TutorialController::ReturnToLivingroom, "DelayLivingroomTutorial");
+    CallAfter(TutorialController::leaveRoomSeconds, TutorialController::ReturnToLivingroom,
+              "DelayLivingroomTutorial");
 }
 
 }  // namespace house

@@ -38,7 +38,8 @@ private:
     void ActivateUIHolder(ModelReferenceId room);
     void SetMainButtonGraphicsWithException(ModelReferenceId activeRoom, ModelReferenceId nextRoom);
     void DisableAllButtons();
-    void ShowRoomButtons(std::optional<ModelReferenceId> activeRoom, std::optional<ModelReferenceId> nextRoom);
+    void ShowRoomButtons(std::optional<ModelReferenceId> activeRoom,
+                         std::optional<ModelReferenceId> nextRoom);
     void SetCloseButtonState(bool state);
 
     HandPointers* PointerAt(HandPointerLocation location);

@@ -48,7 +48,8 @@ void TutorialController::Complete() {
 
 void TutorialController::ReturnToLivingroom() {
     SetMood(Mood::Content);
-    UIManager::Instance()->LoadRoom(ModelReferenceId::LivingroomModel, UserInterfaceReferenceId::MainGameplayUI);
+    UIManager::Instance()->LoadRoom(ModelReferenceId::LivingroomModel,
+                                    UserInterfaceReferenceId::MainGameplayUI);
     MainTutorialChannels::disableAllButtonGraphicsEvent.Raise();
     AnimationManager::_instance->PlayInstantIdle();
 }

@@ -15,7 +15,8 @@ public:
     static bool IsReplay();
     /// Loads the house anew, as it is on any other day.
     static void EndReplay();
-    /// Saves the tutorial as done and opens the level-up. `Constants::tutorial` stays set until the first world.
+    /// Saves the tutorial as done and opens the level-up. `Constants::tutorial` stays set until the first
+    /// world.
     static void Complete();
     /// There the candy follows the level-up.
     static void ReturnToLivingroom();
