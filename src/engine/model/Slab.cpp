@@ -100,7 +100,9 @@ Surface Slab::Mesh(const Detail& detail, const Fill&) const {
 float Slab::BevelRoom(const Outline::Point& point) const {
     const float slack = LongestSide(outline.Extent()) * 0.0015f;
     float room = definition.bevel;
-    const auto fits = [&] { return -outline.Distance(point.position - point.normal * room) >= room * 0.97f - slack; };
+    const auto fits = [&] {
+        return -outline.Distance(point.position - point.normal * room) >= room * 0.97f - slack;
+    };
     // A rim point can lie a hair outside its outline, where no bevel fits at all.
     while (!fits() && room > slack / 100) room *= 0.9f;
     return room * 0.92f;

@@ -5,7 +5,7 @@
 
 namespace minigames {
 
-/// The close button of both kinds of pop-it.
+/// The close button of the pop-it scene.
 struct PopItChannels {
     static inline Channel<> closePopItEvent;
 };
