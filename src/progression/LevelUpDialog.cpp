@@ -5,9 +5,8 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
 #include "framework/ui/UIManager.h"
-#include "progression/CurrencyPrize.h"
-#include "progression/EconomyManager.h"
-#include "progression/FoodPrizes.h"
+#include "progression/GiftCeremony.h"
+#include "progression/LevelReward.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "timetravel/timemachine/CandyAndTimeMachineChannels.h"
@@ -21,8 +20,6 @@ using services::GameAds;
 
 const ComponentRegistration<LevelUpDialog> registration;
 
-/// The box's clip throws off its lid at this moment.
-constexpr float boxOpeningSeconds = 1.7f;
 /// The tutorial's level, which offers no video.
 constexpr int firstLevelReached = 2;
 
@@ -36,11 +33,7 @@ void StartTimeMachineSequenceForTutorial() {
 
 void LevelUpDialog::Describe(Schema<LevelUpDialog>& schema) {
     schema.Required("levelTXT", &LevelUpDialog::levelTXT);
-    schema.Required("confetiVFX", &LevelUpDialog::confetiVFX);
-    schema.Required("glowVFX", &LevelUpDialog::glowVFX);
-    schema.Required("foods", &LevelUpDialog::foods);
-    schema.Required("coins", &LevelUpDialog::coins);
-    schema.Required("candy", &LevelUpDialog::candy);
+    schema.Required("ceremony", &LevelUpDialog::ceremony);
     schema.Required("closeDialogBtn", &LevelUpDialog::closeDialogBtn);
     schema.Required("videoAdButtonObj", &LevelUpDialog::videoAdButtonObj);
     schema.Operation("CloseDialogOnButton", &LevelUpDialog::CloseDialogOnButton);
@@ -60,10 +53,8 @@ void LevelUpDialog::DoubleRewardButtonClicked() {
 
 void LevelUpDialog::OnEnable() {
     Constants::isLevelingUp = true;
-    reward = LevelReward::For(Constants::level);
-    foodsAreOwed = true;
-    rewardIsOwed = true;
-    videoWatched = false;
+    const LevelReward reward = LevelReward::For(Constants::level);
+    ceremony->Promise({reward.coins, reward.diamonds, services::EarnPlacementTypeForLog::level_up});
     moveBallance = false;
 
     levelTXT->SetText(fmt::format("LEVEL {}", Constants::level));
@@ -75,37 +66,17 @@ void LevelUpDialog::OnEnable() {
 void LevelUpDialog::OnDisable() {
     Constants::isLevelingUp = false;
     videoForDoubleRewardWatchedEvent.Clear();
-    GiveFoods();
-    Credit();
-    confetiVFX->SetActive(false);
-    glowVFX->SetActive(false);
-    if (AudioManager::HasInstance()) AudioManager::Current()->StopSound(SoundList::LevelUp_BoxOpenLoop);
 }
 
 Sequence LevelUpDialog::RunCeremony() {
-    co_await Seconds(boxOpeningSeconds);
-    OpenBox();
-    co_await foods->AnimateFoodReward();
-
-    Start(coins->PopUp(reward.coins));
-    co_await candy->PopUp(reward.diamonds);
+    co_await ceremony->OpenBoxAndGiveFoods();
+    co_await ceremony->ShowAmounts();
     ShowButtons(true);
     co_await Until([this] { return moveBallance; });
 
     ShowButtons(false);
-    Credit();
-    AudioManager::Instance()->PlaySound(SoundList::Reward_PickUp);
-    Start(coins->FlyAway());
-    co_await candy->FlyAway();
+    co_await ceremony->PayAmounts();
     CloseDialog();
-}
-
-void LevelUpDialog::OpenBox() {
-    confetiVFX->SetActive(true);
-    glowVFX->SetActive(true);
-    AudioManager::Instance()->PlaySound(SoundList::LevelUp_BoxOpen);
-    GiveFoods();
-    AudioManager::Instance()->PlaySound(SoundList::LevelUp_BoxOpenLoop);
 }
 
 void LevelUpDialog::ShowButtons(bool shown) {
@@ -115,27 +86,11 @@ void LevelUpDialog::ShowButtons(bool shown) {
 }
 
 void LevelUpDialog::DoubleRewardVideoWatched() {
-    if (!std::exchange(moveBallance, true)) videoWatched = true;
-}
-
-void LevelUpDialog::GiveFoods() {
-    if (std::exchange(foodsAreOwed, false)) foods->GetFoodReward();
-}
-
-void LevelUpDialog::Credit() {
-    if (!std::exchange(rewardIsOwed, false)) return;
-    const int rewardMultiplyer = videoWatched ? 2 : 1;
-    const auto pay = [rewardMultiplyer](CurrencyType currency, int amount) {
-        EconomyManager::Current()->IncrementValue(currency, amount * rewardMultiplyer);
-        AnalyticsManager::Instance()->LogEconomyEarnVirtualCurrency(
-            currency, services::SourceTypeForLog::free, services::EarnPlacementTypeForLog::level_up,
-            amount * rewardMultiplyer);
-    };
-    pay(CurrencyType::Coins, reward.coins);
-    pay(CurrencyType::Diamonds, reward.diamonds);
+    if (!std::exchange(moveBallance, true)) ceremony->rewardMultiplier = 2;
 }
 
 void LevelUpDialog::CloseDialog() {
+    const bool videoWatched = ceremony->rewardMultiplier > 1;
     if (!videoWatched && !Constants::tutorial) AdsManager::Instance()->ShowAd(GameAds::InterstitialLevelUp());
     UIManager::Instance()->DeactivateDialog(DialogReferenceId::LevelUpDialog, DialogDeactivation::Instant,
                                             StartTimeMachineSequenceForTutorial);

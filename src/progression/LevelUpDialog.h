@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "progression/LevelReward.h"
 #include "progression/LevelUpChannels.h"
 
 namespace engine {
@@ -10,11 +9,9 @@ class Text;
 
 namespace progression {
 
-class CurrencyPrize;
-class FoodPrizes;
+class GiftCeremony;
 
 /// The ceremony for a new level: a gift box gives two foods, then coins and candy, which a video can double.
-/// It pays exactly once, even when it is cut short.
 class LevelUpDialog : public Component, public LevelUpChannels {
 public:
     static void Describe(Schema<LevelUpDialog>& schema);
@@ -27,26 +24,15 @@ private:
     void OnDisable() override;
 
     Sequence RunCeremony();
-    void OpenBox();
     void ShowButtons(bool shown);
     void DoubleRewardVideoWatched();
-    void GiveFoods();
-    void Credit();
     void CloseDialog();
 
     Handle<Text> levelTXT;
-    Handle<Object> confetiVFX;
-    Handle<Object> glowVFX;
-    Handle<FoodPrizes> foods;
-    Handle<CurrencyPrize> coins;
-    Handle<CurrencyPrize> candy;
+    Handle<GiftCeremony> ceremony;
     Handle<Object> closeDialogBtn;
     Handle<Object> videoAdButtonObj;
 
-    LevelReward reward;
-    bool foodsAreOwed = false;
-    bool rewardIsOwed = false;
-    bool videoWatched = false;
     /// The player has released the reward.
     bool moveBallance = false;
 };

@@ -28,11 +28,12 @@ void GoToScene(Session& session, Arguments& arguments) {
 
 void AddContent(Session& session, Arguments& arguments) {
     const std::filesystem::path path = session.RunOptions().script.parent_path() / arguments.Text();
+    const std::filesystem::path folder = arguments.IsEmpty() ? "" : arguments.Text();
     const std::ifstream file(path);
     if (!file) throw Failure(fmt::format("{} cannot be read", path.string()));
     std::ostringstream text;
     text << file.rdbuf();
-    engine::Content::Current().AddFile(path.filename(), text.str());
+    engine::Content::Current().AddFile(folder / path.filename(), text.str());
 }
 
 void Kill(Session& session, Arguments& arguments) {
@@ -52,7 +53,7 @@ Finding WantsToQuit(Session& session, Arguments& /*arguments*/) {
 }
 
 const CommandRegistration seed("seed NUMBER", When::Setting, Seed);
-const CommandRegistration content("content FILE", When::Setting, AddContent);
+const CommandRegistration content("content FILE [FOLDER]", When::Setting, AddContent);
 const CommandRegistration scene("scene NAME", When::Anytime, GoToScene);
 const CommandRegistration start("start", When::Anytime,
                                 [](Session& session, Arguments&) { session.Start(); });

@@ -5,9 +5,11 @@
 
 namespace timetravel {
 
-/// Asks the world selection to open the world on show.
+/// What other features ask of the world selection.
 struct WorldSelectionChannels {
     static inline Channel<> openSelectedWorldEvent;
+    /// Unlocks the world on show, whatever the player's level.
+    static inline Channel<> unlockWorldEvent;
 };
 
 }  // namespace timetravel

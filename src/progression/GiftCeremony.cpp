@@ -1,0 +1,82 @@
+#include "progression/GiftCeremony.h"
+
+#include <utility>
+
+#include "engine/assets/ComponentRegistration.h"
+#include "framework/audio/AudioManager.h"
+#include "progression/CurrencyPrize.h"
+#include "progression/EconomyManager.h"
+#include "progression/FoodPrizes.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace progression {
+namespace {
+
+const ComponentRegistration<GiftCeremony> registration;
+
+/// The box's clip throws off its lid at this moment.
+constexpr float boxOpeningSeconds = 1.7f;
+
+}  // namespace
+
+void GiftCeremony::Describe(Schema<GiftCeremony>& schema) {
+    schema.Required("confetiVFX", &GiftCeremony::confetiVFX);
+    schema.Required("glowVFX", &GiftCeremony::glowVFX);
+    schema.Required("foods", &GiftCeremony::foods);
+    schema.Required("coins", &GiftCeremony::coins);
+    schema.Required("candy", &GiftCeremony::candy);
+}
+
+void GiftCeremony::Promise(Reward promised) {
+    reward = promised;
+    rewardMultiplier = 1;
+    foodsAreOwed = true;
+    amountsAreOwed = true;
+}
+
+Sequence GiftCeremony::OpenBoxAndGiveFoods() {
+    co_await Seconds(boxOpeningSeconds);
+    confetiVFX->SetActive(true);
+    glowVFX->SetActive(true);
+    AudioManager::Instance()->PlaySound(SoundList::LevelUp_BoxOpen);
+    GiveFoods();
+    AudioManager::Instance()->PlaySound(SoundList::LevelUp_BoxOpenLoop);
+    co_await foods->AnimateFoodReward();
+}
+
+Sequence GiftCeremony::ShowAmounts() {
+    Start(coins->PopUp(reward.coins));
+    co_await candy->PopUp(reward.diamonds);
+}
+
+Sequence GiftCeremony::PayAmounts() {
+    Credit();
+    AudioManager::Instance()->PlaySound(SoundList::Reward_PickUp);
+    Start(coins->FlyAway());
+    co_await candy->FlyAway();
+}
+
+void GiftCeremony::OnDisable() {
+    GiveFoods();
+    Credit();
+    confetiVFX->SetActive(false);
+    glowVFX->SetActive(false);
+    if (AudioManager::HasInstance()) AudioManager::Current()->StopSound(SoundList::LevelUp_BoxOpenLoop);
+}
+
+void GiftCeremony::GiveFoods() {
+    if (std::exchange(foodsAreOwed, false)) foods->GetFoodReward();
+}
+
+void GiftCeremony::Credit() {
+    if (!std::exchange(amountsAreOwed, false)) return;
+    const auto pay = [this](CurrencyType currency, int amount) {
+        EconomyManager::Current()->IncrementValue(currency, amount * rewardMultiplier);
+        services::AnalyticsManager::Instance()->LogEconomyEarnVirtualCurrency(
+            currency, services::SourceTypeForLog::free, reward.placement, amount * rewardMultiplier);
+    };
+    pay(CurrencyType::Coins, reward.coins);
+    pay(CurrencyType::Diamonds, reward.diamonds);
+}
+
+}  // namespace progression
