@@ -12,6 +12,7 @@
 #include "framework/ui/UIManager.h"
 #include "house/pet/AnimationManager.h"
 #include "timetravel/worlds/ShelvesController.h"
+#include "timetravel/worlds/WorldTable.h"
 #include "timetravel/worlds/WorldUI.h"
 #include "timetravel/worlds/WorldVFXChannels.h"
 
@@ -24,10 +25,6 @@ constexpr int tasksPerWorld = 6;
 
 house::AnimationManager& Pet() {
     return *house::AnimationManager::_instance;
-}
-
-std::string TasksKey() {
-    return fmt::format("WorldTask_{}", EnumName(Constants::selectedWorld));
 }
 
 void SetCompletedItem(const WorldItems::WorldItem& item) {
@@ -55,7 +52,7 @@ void WorldItems::OnEnable() {
     if (Constants::fromSwingfall) {
         ShelvesController::setShelvesStateEvent.Raise(true);
     } else {
-        PlayerPrefs::DeleteKey(TasksKey());
+        PlayerPrefs::DeleteKey(WorldTasksKey(Constants::selectedWorld));
         Start(StartWorldIntroSeqence());
     }
 }
@@ -92,8 +89,8 @@ int WorldItems::GetCompletedTasks() {
 }
 
 void WorldItems::LoadCompletedTasks() {
-    const std::vector<bool> flags =
-        PlayerPrefs::GetPaddedBoolArray(TasksKey(), false, static_cast<int>(worldItems.size()));
+    const std::vector<bool> flags = PlayerPrefs::GetPaddedBoolArray(
+        WorldTasksKey(Constants::selectedWorld), false, static_cast<int>(worldItems.size()));
     for (size_t index = 0; index < worldItems.size(); ++index) {
         WorldItem& item = worldItems[index];
         item.itemCollected = flags[index];
@@ -108,7 +105,7 @@ void WorldItems::SaveCompletedTask() const {
         Log::Info("SaveCompletedTask - {}", item.itemCollected);
         flags.push_back(item.itemCollected);
     }
-    PlayerPrefs::SetBoolArray(TasksKey(), flags);
+    PlayerPrefs::SetBoolArray(WorldTasksKey(Constants::selectedWorld), flags);
 }
 
 WorldItems::WorldItem* WorldItems::GetWorldItem(std::string_view itemName) {

@@ -11,8 +11,8 @@
 namespace timetravel {
 namespace {
 
-/// The older reward for a completed world, which the catalogue can list in place of WorldRewardsNewDialog: three
-/// trophy pieces and fixed amounts. The offer dialog follows it.
+/// The older reward for a completed world, which the catalogue can list in place of WorldRewardsNewDialog:
+/// three trophy pieces and fixed amounts. The offer dialog follows it.
 class WorldRewardsDialog : public Component {
 public:
     static void Describe(Schema<WorldRewardsDialog>& schema) {

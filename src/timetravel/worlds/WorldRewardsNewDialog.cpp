@@ -18,8 +18,8 @@ using progression::GiftCeremony;
 using services::AdsManager;
 using services::GameAds;
 
-/// The ceremony for a completed world: three foods, then coins and candy that grow with every visit and that a
-/// video can double. It waits for no tap, and ends by taking the player home.
+/// The ceremony for a completed world: three foods, then coins and candy that grow with every visit and that
+/// a video can double. It waits for no tap, and ends by taking the player home.
 class WorldRewardsNewDialog : public Component, public WorldRewardsChannels {
 public:
     static void Describe(Schema<WorldRewardsNewDialog>& schema) {
@@ -47,7 +47,8 @@ private:
         PlayerPrefs::SetInt(timesCompletedKey, timesWorldCompleted);
         ceremony->Promise({
             .coins = BallanceValueRC(rewards.soft_currency_scale, rewards.soft_currency_reward_progression),
-            .diamonds = BallanceValueRC(rewards.hard_currency_scale, rewards.hard_currency_reward_progression),
+            .diamonds =
+                BallanceValueRC(rewards.hard_currency_scale, rewards.hard_currency_reward_progression),
             .placement = services::EarnPlacementTypeForLog::world_rewards,
         });
         Start(RunCeremony());

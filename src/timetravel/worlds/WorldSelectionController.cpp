@@ -29,7 +29,8 @@ constexpr float secondsBeforeLockerOpens = 1.5f;
 constexpr float leastSleepForTrip = 30;
 
 void PlayWorldSound(int panel) {
-    if (panel < std::ssize(worldTable)) AudioManager::Instance()->PlaySound(worldTable.at(panel).selectionSound);
+    if (panel < std::ssize(worldTable))
+        AudioManager::Instance()->PlaySound(worldTable.at(panel).selectionSound);
 }
 
 /// Offers a remedy when the pet is too tired.
@@ -39,7 +40,8 @@ bool CheckReadyToTravel() {
                   progression::ProgressManager::Instance()->ReturnTimeMachineProgress());
         return false;
     }
-    const float sleep = progression::EnergyManager::Instance()->CurrentEnergy(progression::RoomProgressId::Bedroom);
+    const float sleep =
+        progression::EnergyManager::Instance()->CurrentEnergy(progression::RoomProgressId::Bedroom);
     if (sleep < leastSleepForTrip) {
         Log::Info("NOT ENOUGH SLEEP - {}", sleep);
         UIManager::Instance()->ActivateDialog(DialogReferenceId::ToTiredDialog);
@@ -98,7 +100,8 @@ void WorldSelectionController::LoadUnlockedWorlds() {
     }
     const std::vector<bool> saved =
         PlayerPrefs::GetPaddedBoolArray(unlockedWorldsKey, false, static_cast<int>(selectableWorlds.size()));
-    for (size_t index = 0; index < selectableWorlds.size(); ++index) selectableWorlds[index].unlocked = saved[index];
+    for (size_t index = 0; index < selectableWorlds.size(); ++index)
+        selectableWorlds[index].unlocked = saved[index];
 }
 
 void WorldSelectionController::SaveUnlockedWorlds() const {
@@ -153,7 +156,8 @@ void WorldSelectionController::OpenSelectedWorld() {
     }
     AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
 
-    const WorldEntry* listed = FindWorld(&WorldEntry::scene, selectableWorlds.at(currentWorldIndex).worldReferenceId);
+    const WorldEntry* listed =
+        FindWorld(&WorldEntry::scene, selectableWorlds.at(currentWorldIndex).worldReferenceId);
     const WorldEntry& destination = listed ? *listed : worldTable.front();
     Constants::selectedWorld = destination.world;
     PlayerPrefs::SetInt(SavedKeys::worldStartingPanel, currentWorldIndex);

@@ -63,7 +63,8 @@ private:
     }
 
     void SetActivePagination(int panel) {
-        for (int dot = 0; dot < std::ssize(paginationData); ++dot) paginationData[dot]->SetActive(dot == panel);
+        for (int dot = 0; dot < std::ssize(paginationData); ++dot)
+            paginationData[dot]->SetActive(dot == panel);
     }
 
     void MovePanelLeft() {
