@@ -1,0 +1,41 @@
+#include "minigames/whack/WhacPosition.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/ComponentRegistration.h"
+#include "engine/physics/Collider.h"
+#include "minigames/whack/WhacAMoleController.h"
+
+namespace minigames {
+namespace {
+
+const ComponentRegistration<WhacPosition> registration;
+
+constexpr float restSeconds = 2;
+
+}  // namespace
+
+void WhacPosition::Describe(Schema<WhacPosition>& schema) {
+    schema.Required("positionIndex", &WhacPosition::positionIndex);
+}
+
+void WhacPosition::Show(bool correct, float newSpeed) const {
+    const Handle<Animator> animator = Owner().Get<Animator>();
+    animator->SetFloat("CurrentSpeed", newSpeed);
+    animator->SetTrigger(correct ? "ShowCorrect" : "ShowWrong");
+}
+
+void WhacPosition::KnockDown() const {
+    Owner().Get<Animator>()->SetTrigger("InstantDown");
+}
+
+void WhacPosition::Rest() {
+    const Handle<BoxCollider> tapTarget = Owner().Get<BoxCollider>();
+    tapTarget->SetEnabled(false);
+    CallAfter(restSeconds, [tapTarget] { tapTarget->SetEnabled(true); });
+}
+
+void WhacPosition::OnColliderPressed() {
+    WhacAMoleController::instance->AnimateHammer(positionIndex);
+}
+
+}  // namespace minigames

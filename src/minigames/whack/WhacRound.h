@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cmath>
+
+namespace minigames {
+
+/// The score of one round of whac-a-mole: its level, that level's quota of hits and its clock.
+class WhacRound {
+public:
+    static constexpr int secondsOnLevel = 45;
+
+    static constexpr int GetNumberOfEnemiesOnLevel(int level) { return 20 + 10 * level; }
+
+    int NumberOfCorrectToHit() const { return GetNumberOfEnemiesOnLevel(currentLevel); }
+
+    /// Answers whether the hit has filled the quota, and so begun the next level.
+    bool CountHit() {
+        if (++numberOfCorrectHits < NumberOfCorrectToHit()) return false;
+        *this = {.currentLevel = currentLevel + 1};
+        return true;
+    }
+
+    /// Only cleared levels count, and the fraction is dropped.
+    int Coins(float progressionScale, float progression) const {
+        return static_cast<int>(progressionScale * std::pow(progression, static_cast<float>(currentLevel)));
+    }
+
+    int currentLevel = 0;
+    int numberOfCorrectHits = 0;
+    int secondsLeft = secondsOnLevel;
+};
+
+}  // namespace minigames
