@@ -45,7 +45,7 @@ private:
 class PointerAim : public Component {
 public:
     static void Describe(Schema<PointerAim>& schema) {
-        schema.Required("at", &PointerAim::at);
+        schema.Field("at", &PointerAim::at);
         schema.Field("goal", &PointerAim::goal);
         schema.Field("progress", &PointerAim::progress);
         schema.Field("dots", &PointerAim::dots);
@@ -53,7 +53,7 @@ public:
 
 private:
     void OnLateUpdate() override {
-        const std::optional<Vec2> start = at.OnScreen();
+        const std::optional<Vec2> start = at ? at->OnScreen() : std::nullopt;
         if (!start) return;
         const Vec2 end = goal ? goal->OnScreen().value_or(*start) : *start;
 
@@ -69,7 +69,8 @@ private:
         }
     }
 
-    Landmark at;
+    /// Without it the hand stays where it is put.
+    std::optional<Landmark> at;
     std::optional<Landmark> goal;
     /// How far the hand has come towards the goal, from 0 to 1. Its clip moves this.
     float progress = 0;

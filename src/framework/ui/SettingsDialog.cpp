@@ -10,6 +10,7 @@
 #include "framework/core/Constants.h"
 #include "framework/core/MiscellaneousHelper.h"
 #include "framework/core/PlayerPrefs.h"
+#include "framework/core/SavedKeys.h"
 #include "framework/ui/SettingsManager.h"
 #include "framework/ui/UIManager.h"
 #include "platform/Device.h"
@@ -75,6 +76,14 @@ void SetToggleIconState(const SettingsDialog::ToggleSettingsButton& toggle) {
 bool OffersConsentForm() {
     return GDPRChannels::isFormAvailable && GDPRChannels::isRevokeConsentRequired &&
            GDPRChannels::isRevokeConsentRequired();
+}
+
+/// The tutorial begins with petting, and could not lead a sleeping pet anywhere.
+void WakePet() {
+    if (!std::exchange(Constants::isSleeping, false)) return;
+    PlayerPrefs::SetBool(SavedKeys::sleeping, false);
+    AudioManager::Instance()->StopSound(SoundList::Night_Click);
+    AudioManager::Instance()->PlayMusic(MusicList::Main_Theme);
 }
 
 }  // namespace
@@ -220,6 +229,7 @@ void SettingsDialog::HowToPlayButtonClicked() {
     PlayClick();
     Constants::tutorialFromSettings = true;
     Constants::tutorial = true;
+    WakePet();
     UIManager::Instance()->LoadMainScene();
 }
 

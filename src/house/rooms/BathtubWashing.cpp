@@ -1,5 +1,6 @@
 #include "house/rooms/BathtubWashing.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/assets/ComponentRegistration.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -57,6 +59,13 @@ int BubbleCount() {
     return CharacterChannels::foamHolderStatic ? CharacterChannels::foamHolderStatic->ChildCount() : 0;
 }
 
+/// A bubble that is popping lingers for a moment, but has been rinsed off.
+bool FoamIsLeft() {
+    const Handle<Object>& holder = CharacterChannels::foamHolderStatic;
+    return holder && std::ranges::any_of(holder->GetAllInChildren<Collider>(),
+                                         [](const Handle<Collider>& bubble) { return bubble->IsEnabled(); });
+}
+
 void SetTutorialPointer(bool shown, HandPointerLocation location) {
     if (Constants::tutorial) MainTutorialChannels::setHandPointerEvent.Raise(shown, location);
 }
@@ -68,8 +77,8 @@ void HideWashingPointers() {
 
 /// The soap may have missed the pet, or the shower some of the foam.
 void PointAtNextStep() {
-    MainTutorialChannels::repeatHandPointerEvent.Raise(BubbleCount() > 0 ? HandPointerLocation::Showering
-                                                                         : HandPointerLocation::Soaping);
+    MainTutorialChannels::repeatHandPointerEvent.Raise(FoamIsLeft() ? HandPointerLocation::Showering
+                                                                    : HandPointerLocation::Soaping);
 }
 
 }  // namespace
@@ -236,7 +245,7 @@ void BathtubWashing::StopShowering() {
 }
 
 void BathtubWashing::JudgeRinse() {
-    if (BubbleCount() > 0) {
+    if (FoamIsLeft()) {
         AnimationManager::_instance->PlayIdle();
         return;
     }

@@ -136,6 +136,8 @@ void MainTutorialUI::SkipTutorial() {
 
     skipTutorialBtn->SetActive(false);
     DisableAllHandPointersTutorial();
+    // The candy is still to come, and nothing goes on until it is cut.
+    if (HandPointers* pointer = PointerAt(HandPointerLocation::RopeCutting)) pointer->stepCompleted = false;
     ActivateUIHolder(Constants::currentRoom);
 
     EnergyManager::Instance()->SetAmbientLight(true);
