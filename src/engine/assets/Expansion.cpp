@@ -152,14 +152,16 @@ std::vector<Node::Entry> ExpandRepeats(const Node::Entry& entry) {
     const std::span<const Node> items = written["each"].Items();
     const int count = written["repeat"].AsInt(static_cast<int>(items.size()));
     const std::string counter = written["as"].AsString("i");
-    const Node body = written.Without({"repeat", "each", "as"});
+    const int first = written["countFrom"].AsInt(0);
+    const Node body = written.Without({"repeat", "each", "as", "countFrom"});
 
     std::vector<Node::Entry> copies;
     for (int index = 0; index < count; ++index) {
-        Node values = written.WithEntries({{counter, written.WithText(std::to_string(index))}});
+        Node values = written.WithEntries({{counter, written.WithText(std::to_string(first + index))}});
         if (!items.empty()) {
             const Node& item = items[index % items.size()];
-            values = Merge(values, item.IsMap() ? item : item.WithEntries({{"item", item}}));
+            values = Merge(values, item.WithEntries({{"item", item}}));
+            if (item.IsMap()) values = Merge(values, item);
         }
         copies.push_back({SubstituteText(entry.key, values), Substitute(body, values)});
     }

@@ -1,0 +1,62 @@
+#include "engine/assets/ComponentRegistration.h"
+#include "engine/assets/Template.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/UIManager.h"
+#include "minigames/swingfall/SwingfallController.h"
+#include "minigames/swingfall/SwingfallLevelSelectionButton.h"
+
+namespace minigames {
+
+/// The list of all levels, none of which is locked.
+class SwingfallLevelSelectionDialog : public Component {
+public:
+    static void Describe(Schema<SwingfallLevelSelectionDialog>& schema) {
+        schema.Required("levelHolder", &SwingfallLevelSelectionDialog::levelHolder);
+        schema.Required("levelBtnObj", &SwingfallLevelSelectionDialog::levelBtnObj);
+        schema.Operation("Close", &SwingfallLevelSelectionDialog::Close);
+    }
+
+private:
+    void OnEnable() override {
+        if (SwingfallController::_instance) AddLevels();
+    }
+
+    void OnDisable() override { RemoveLevels(); }
+
+    void AddLevels() {
+        for (const Level& level : SwingfallController::_instance->AllLevels()) {
+            Object& object = levelBtnObj->Instantiate(levelHolder);
+            object.name = fmt::format("Level_{}", level.levelId);
+            SwingfallLevelSelectionButton& button = *object.Get<SwingfallLevelSelectionButton>();
+            button.SetLevelNumber(level.levelId);
+            button.SetCollectedStars(level.starsCollected);
+            button.SetLevelCompleted(level.isCompleted);
+            object.Get<Button>()->clickedEvent.Add(this, [this, id = level.levelId] { SelectLevel(id); });
+        }
+    }
+
+    void RemoveLevels() {
+        if (!levelHolder) return;
+        for (const Handle<Object>& button : levelHolder->Children()) button->Destroy();
+    }
+
+    void SelectLevel(int levelId) {
+        SwingfallController::_instance->SwitchToLevel(levelId);
+        Close();
+    }
+
+    void Close() {
+        UIManager::Instance()->DeactivateDialog(DialogReferenceId::SwingfallLevelSelection,
+                                                DialogDeactivation::Instant);
+    }
+
+    Handle<Object> levelHolder;
+    Asset<Template> levelBtnObj;
+};
+
+namespace {
+
+const ComponentRegistration<SwingfallLevelSelectionDialog> registration;
+
+}  // namespace
+}  // namespace minigames
