@@ -160,7 +160,7 @@ std::vector<Node::Entry> ExpandRepeats(const Node::Entry& entry) {
         Node values = written.WithEntries({{counter, written.WithText(std::to_string(first + index))}});
         if (!items.empty()) {
             const Node& item = items[index % items.size()];
-            values = Merge(values, item.WithEntries({{"item", item}}));
+            values = Merge(values, item.WithEntries({{item.IsMap() ? "entry" : "item", item}}));
             if (item.IsMap()) values = Merge(values, item);
         }
         copies.push_back({SubstituteText(entry.key, values), Substitute(body, values)});

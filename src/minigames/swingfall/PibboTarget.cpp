@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
+#include "house/pet/ReturnToIdlePatch.h"
 #include "minigames/swingfall/Candy.h"
 #include "minigames/swingfall/SwingfallController.h"
 
@@ -49,6 +50,11 @@ void PibboTarget::OnEnable() {
     SetStandGraphics(Constants::selectedWorld);
     targetAnimator = Owner().GetInParents<Animator>();
     OpenMouth(false);
+    house::ReturnToIdlePatch::swingfallStateEnteredEvent.Add(this, &PibboTarget::ReturnToIdle);
+}
+
+void PibboTarget::OnDisable() {
+    house::ReturnToIdlePatch::swingfallStateEnteredEvent.Remove(this);
 }
 
 void PibboTarget::OnTriggerEnter2D(Collider2D& other) {

@@ -26,6 +26,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;
 
