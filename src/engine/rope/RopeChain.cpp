@@ -10,6 +10,8 @@ constexpr Vec2 gravity{0, -9.81f};
 /// The share of its speed that a node keeps from one step to the next.
 constexpr float keptSpeed = 0.97f;
 constexpr int iterations = 6;
+constexpr int settlingSteps = 40;
+constexpr float settlingSeconds = 0.05f;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -50,6 +52,11 @@ void RopeChain::Build(Vec2 start, Vec2 end, int nodeCount, float length) {
     for (int index = 0; index <= links; ++index) {
         const float t = static_cast<float>(index) / static_cast<float>(links);
         nodes.push_back(Lerp(start, end, t) + aside * (4 * sag * t * (1 - t)));
+    }
+    // Evening out the links must not count as speed, or a slack rope would start with a whip.
+    for (int count = 0; count < settlingSteps; ++count) {
+        nodesBefore = nodes;
+        Step(settlingSeconds, start, end);
     }
     nodesBefore = nodes;
 }
