@@ -36,7 +36,8 @@ void WatchLevel(Session& session) {
     const std::int64_t frame = session.FramesPlayed() - levelStart;
     if (!tracing || frame % sloppyFrames != 0) return;
     const Vec3 candy = levelInPlay->GetInChildren<Candy>()->Owner().Position();
-    fmt::print("{:4.1f} s  [{:.1f}, {:.1f}]\n", static_cast<float>(frame) * Time::frameSeconds, candy.x, candy.y);
+    fmt::print("{:4.1f} s  [{:.1f}, {:.1f}]\n", static_cast<float>(frame) * Time::frameSeconds, candy.x,
+               candy.y);
     std::fflush(stdout);
 }
 
@@ -120,14 +121,17 @@ const CommandRegistration solution("solution LEVEL MOVE...", When::Playing,
                                        CheckSolution(session, number, TakeMoves(arguments));
                                    });
 
-const CommandRegistration trace("trace LEVEL MOVE...", When::Playing, [](Session& session, Arguments& arguments) {
-    const int number = arguments.Integer();
-    tracing = true;
-    const std::optional<int> stars = Attempt(session, number, TakeMoves(arguments));
-    tracing = false;
-    fmt::print("{}\n", stars ? fmt::format("won with {} stars", *stars) : "not won");
-    std::fflush(stdout);
-});
+const CommandRegistration trace("trace LEVEL MOVE...", When::Playing,
+                                [](Session& session, Arguments& arguments) {
+                                    const int number = arguments.Integer();
+                                    tracing = true;
+                                    const std::optional<int> stars =
+                                        Attempt(session, number, TakeMoves(arguments));
+                                    tracing = false;
+                                    fmt::print("{}\n",
+                                               stars ? fmt::format("won with {} stars", *stars) : "not won");
+                                    std::fflush(stdout);
+                                });
 
 }  // namespace
 }  // namespace play

@@ -101,7 +101,8 @@ void Rope::Tie(float reach) {
 void Rope::Untie() {
     b2World& space = World::GetSystem<Simulation2D>().Space();
     for (b2Joint* joint = space.GetJointList(); joint; joint = joint->GetNext()) {
-        if (joint->GetUserData().pointer == reinterpret_cast<uintptr_t>(this)) return space.DestroyJoint(joint);
+        if (joint->GetUserData().pointer == reinterpret_cast<uintptr_t>(this))
+            return space.DestroyJoint(joint);
     }
 }
 

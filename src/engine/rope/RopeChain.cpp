@@ -95,7 +95,8 @@ void RopeChain::SolveLinks() {
     }
 }
 
-// No node is further from an end than the rope between them is long, which pulls a taut rope straight at once.
+// No node is further from an end than the rope between them is long, which pulls a taut rope straight at
+// once.
 void RopeChain::KeepWithinReach(Vec2 start, Vec2 end) {
     const int last = static_cast<int>(nodes.size()) - 1;
     for (int index = 0; index <= last; ++index) {

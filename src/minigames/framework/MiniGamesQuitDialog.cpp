@@ -3,12 +3,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistration.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/Constants.h"
 #include "framework/ui/UIManager.h"
 #include "minigames/framework/MiniGamesController.h"
+#include "minigames/swingfall/SwingfallController.h"
 
 namespace minigames {
 
-/// The pause dialog of the arcade games: play on, or leave.
+/// The pause dialog of the arcade games and of Swingfall, which has no hub: play on, or leave.
 class MiniGamesQuitDialog : public Component {
 public:
     static void Describe(Schema<MiniGamesQuitDialog>& schema) {
@@ -18,19 +20,31 @@ public:
     }
 
 private:
-    void OnEnable() override { answered = false; }
+    void OnEnable() override {
+        answered = false;
+        if (Constants::IsSwingfall()) SwingfallController::_instance->PauseGame(true);
+    }
 
     void QuitButtonClicked() {
         if (std::exchange(answered, true)) return;
         AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
-        MiniGamesController::instance->quitButtonClicked.Raise();
+        if (Constants::IsSwingfall()) {
+            SwingfallController::_instance->PauseGame(false);
+            SwingfallController::_instance->QuitSwingfall();
+        } else {
+            MiniGamesController::instance->quitButtonClicked.Raise();
+        }
     }
 
     void ResumeButtonClicked() {
         if (std::exchange(answered, true)) return;
         AudioManager::Instance()->PlaySound(SoundList::UIClick_General_Exit);
         dialogAnimator->SetBool("DialogClose", true);
-        MiniGamesController::instance->unpauseButtonClicked.Raise();
+        if (Constants::IsSwingfall()) {
+            SwingfallController::_instance->PauseGame(false);
+        } else {
+            MiniGamesController::instance->unpauseButtonClicked.Raise();
+        }
         UIManager::Instance()->DeactivateDialog(DialogReferenceId::MiniGamesQuit,
                                                 DialogDeactivation::WithDelay);
     }

@@ -80,9 +80,7 @@ void PibboTarget::OpenMouth(bool state) {
 
 void PibboTarget::PlayExtra() {
     switch (Random::Range(0, 4)) {
-        case 1:
-            targetAnimator->SetTrigger("Hungry");
-            return Play(SoundList::Swingfall_Hungry);
+        case 1: targetAnimator->SetTrigger("Hungry"); return Play(SoundList::Swingfall_Hungry);
         case 2: return targetAnimator->SetTrigger("Excited");
         case 3: return targetAnimator->SetTrigger("Anticipating");
         default: return;

@@ -10,7 +10,8 @@ const ComponentRegistration<Stars> registration;
 }  // namespace
 
 void LightStars(const Object& holder, int count) {
-    for (int slot = 0; slot < holder.ChildCount(); ++slot) holder.Child(slot).Child(0).SetActive(slot < count);
+    for (int slot = 0; slot < holder.ChildCount(); ++slot)
+        holder.Child(slot).Child(0).SetActive(slot < count);
 }
 
 void Stars::OnEnable() {

@@ -35,7 +35,8 @@ constexpr float coveredAfterMissSeconds = 1.1f;
 void PlaySwingfallThemeMusic() {
     const int draw = Random::Range(0, 100);
     MusicList track = MusicList::Swingfall_GameplayMusic_3;
-    if (draw < 60) track = draw < 30 ? MusicList::Swingfall_GameplayMusic_1 : MusicList::Swingfall_GameplayMusic_2;
+    if (draw < 60)
+        track = draw < 30 ? MusicList::Swingfall_GameplayMusic_1 : MusicList::Swingfall_GameplayMusic_2;
     AudioManager::Instance()->PlayMusic(track);
 }
 
@@ -105,7 +106,8 @@ void SwingfallController::SwitchToLevel(int levelId) {
 
 void SwingfallController::LevelCompleted() {
     currentLevel->isCompleted = true;
-    currentLevel->starsCollected = std::max(currentLevel->starsCollected, Stars::staticNumberOfStarsCollected);
+    currentLevel->starsCollected =
+        std::max(currentLevel->starsCollected, Stars::staticNumberOfStarsCollected);
     Timer::stopTimerEvent.Raise();
     if (saveProgress) SwingfallSaveHelper::SaveData(*levels);
     Start(ShowLevelCompleted(), attempt);

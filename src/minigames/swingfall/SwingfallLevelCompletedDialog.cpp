@@ -29,7 +29,8 @@ private:
         const Level& level = *game->currentLevel;
         completitionTimeTXT->SetText(FormattingHelper::FormatTime(Timer::time));
         LightStars(*starsHolder, level.starsCollected);
-        services::AnalyticsManager::Instance()->LogGameplaySwingfall(Timer::time, GetLevelIndexFormated(level));
+        services::AnalyticsManager::Instance()->LogGameplaySwingfall(Timer::time,
+                                                                     GetLevelIndexFormated(level));
         SwingfallConstants::levelCompleted = true;
         game->DeactivateLevel(level);
     }
@@ -51,7 +52,9 @@ private:
         CreditTaskAndClose();
     }
 
-    static std::string GetLevelIndexFormated(const Level& level) { return fmt::format("{:03}", level.levelId); }
+    static std::string GetLevelIndexFormated(const Level& level) {
+        return fmt::format("{:03}", level.levelId);
+    }
 
     static void CreditTaskAndClose() {
         Constants::playedSwingfall = true;

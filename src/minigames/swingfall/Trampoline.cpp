@@ -40,7 +40,8 @@ private:
     void OnTriggerStay2D(Collider2D& other) override {
         const Handle<Candy> candy = Candy::Of(other);
         if (!candy) return;
-        if (powerCandyOnly != 0) areaEffector2D->forceMagnitude = candy->IsInBubble() ? power : powerCandyOnly;
+        if (powerCandyOnly != 0)
+            areaEffector2D->forceMagnitude = candy->IsInBubble() ? power : powerCandyOnly;
         if (doubleSidedTrampoline) DetermineCollisionSide(candy->Owner().Position() - Owner().Position());
         pushing.Stop();
         pushing = Start(AreaEffectorActivated());
