@@ -21,8 +21,8 @@ protected:
 
 TEST_F(TrophyPrizes, APlaceWithNoPieceLeftIsSkipped) {
     TrophyManager& trophies = *Build("TrophyManager: progression/Trophies").Get<TrophyManager>();
-    for (const TrophyRoomItems item : {TrophyRoomItems::Mammoth, TrophyRoomItems::CavePaintings,
-                                       TrophyRoomItems::PrehistoricSculpture}) {
+    for (const TrophyRoomItems item :
+         {TrophyRoomItems::Mammoth, TrophyRoomItems::CavePaintings, TrophyRoomItems::PrehistoricSculpture}) {
         trophies.CollectItem(TrophySectionsList::StoneAge, item);
     }
     Build(R"(
