@@ -5,6 +5,7 @@
 #include "Patch.h"
 #include "Place.h"
 #include "Vocabulary.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -44,6 +45,16 @@ Finding Tappable(Session& /*session*/, Arguments& arguments) {
     return {true, fmt::format("a tap at {:.0f} {:.0f} reaches it", aim.point->x, aim.point->y)};
 }
 
+Finding Near(Session& /*session*/, Arguments& arguments) {
+    constexpr float tolerancePixels = 10;
+    const std::string path = arguments.Text();
+    const Vec2 wanted = Place(arguments).ToMoveTo().Point();
+    const std::vector<Object*> objects = ObjectsNamed(path);
+    if (objects.empty()) return Absent(path);
+    const Vec2 found(Camera::Main()->WorldToScreenPoint(objects.front()->Position()));
+    return {distance(found, wanted) <= tolerancePixels, fmt::format("it is at {:.0f} {:.0f}", found.x, found.y)};
+}
+
 std::vector<std::string> VisibleTexts(const std::string& path) {
     std::vector<std::string> texts;
     for (Object* object : ObjectsNamed(path)) {
@@ -71,6 +82,7 @@ Finding Reads(Session& /*session*/, Arguments& arguments) {
 const CheckRegistration visible("visible OBJECT", When::Playing, Visible);
 const CheckRegistration active("active OBJECT", When::Playing, Active);
 const CheckRegistration tappable("tappable PLACE", When::Playing, Tappable);
+const CheckRegistration near("near OBJECT PLACE", When::Playing, Near);
 const CheckRegistration text("text OBJECT [contains] TEXT", When::Playing, Reads);
 
 }  // namespace
