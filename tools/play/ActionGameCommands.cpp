@@ -46,7 +46,8 @@ bool WhackThief(Session& session, bool spareChick) {
 
 void Whack(Session& session, Arguments& arguments) {
     if (arguments.Accept("until-chick")) {
-        while (WhackThief(session, true)) {}
+        while (WhackThief(session, true)) {
+        }
     } else {
         for (int left = arguments.Integer(); left > 0; --left) WhackThief(session, false);
     }

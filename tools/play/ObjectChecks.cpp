@@ -52,7 +52,8 @@ Finding Near(Session& /*session*/, Arguments& arguments) {
     const std::vector<Object*> objects = ObjectsNamed(path);
     if (objects.empty()) return Absent(path);
     const Vec2 found(Camera::Main()->WorldToScreenPoint(objects.front()->Position()));
-    return {distance(found, wanted) <= tolerancePixels, fmt::format("it is at {:.0f} {:.0f}", found.x, found.y)};
+    return {distance(found, wanted) <= tolerancePixels,
+            fmt::format("it is at {:.0f} {:.0f}", found.x, found.y)};
 }
 
 std::vector<std::string> VisibleTexts(const std::string& path) {

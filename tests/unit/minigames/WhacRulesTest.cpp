@@ -31,7 +31,8 @@ TEST(WhacWavesTest, WavesGrowByOneAtMostAndFallBackWhenFull) {
         const WhacWaves before = waves;
         waves.AfterCorrectHit();
         steps.emplace(before.numberOfPositionsToShow, waves.numberOfPositionsToShow);
-        if (waves.numberOfPositionsToShow < 3) ASSERT_EQ(waves.numberOfWrongToShow, before.numberOfWrongToShow);
+        if (waves.numberOfPositionsToShow < 3)
+            ASSERT_EQ(waves.numberOfWrongToShow, before.numberOfWrongToShow);
     }
     const std::set<std::pair<int, int>> allowed{{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}, {3, 4},
                                                 {4, 4}, {4, 5}, {5, 1}, {5, 2}, {5, 3}};
