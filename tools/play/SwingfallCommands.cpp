@@ -52,10 +52,10 @@ void StartLevel(Session& session, int level) {
     if (!game || level < 1 || level > game->GetNumberOfLevels()) throw Failure("there is no such level here");
     game->SwitchToLevel(level);
     for (int frame = 0; frame < Time::framesPerSecond && !game->assetLoaded; ++frame) session.StepFrame();
-    WatchLevel(session);
 }
 
 void MakeMoves(Session& session, const Moves& moves) {
+    WatchLevel(session);
     for (const SwingfallMove& move : moves) {
         while (session.FramesPlayed() < levelStart + move.frame) session.StepFrame();
         move.Make(session);

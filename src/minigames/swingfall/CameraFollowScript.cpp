@@ -29,7 +29,8 @@ private:
         mainCam->SetPosition(oldCamPos);
     }
 
-    void OnDestroy() override {
+    // Not at its destruction, by when the next level may have taken the moved camera for the start.
+    void OnDisable() override {
         if (mainCam) mainCam->SetPosition(startCamPos);
     }
 

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/rope/ClickEffect.h"
 #include "engine/rope/RopeCutter.h"
+#include "framework/assets/AddressableManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
 #include "framework/core/PlayerPrefs.h"
@@ -63,7 +64,7 @@ void SwingfallController::Describe(Schema<SwingfallController>& schema) {
 }
 
 bool SwingfallController::TakesPlayInput() {
-    return !Constants::dialogActive && !SwingfallConstants::levelCompleted;
+    return !Constants::dialogActive && !SwingfallConstants::levelCompleted && !AddressableManager::IsLoaderOpen();
 }
 
 void SwingfallController::LoadSelectedWorld() {
