@@ -64,7 +64,8 @@ void SwingfallController::Describe(Schema<SwingfallController>& schema) {
 }
 
 bool SwingfallController::TakesPlayInput() {
-    return !Constants::dialogActive && !SwingfallConstants::levelCompleted && !AddressableManager::IsLoaderOpen();
+    return !Constants::dialogActive && !SwingfallConstants::levelCompleted &&
+           !AddressableManager::IsLoaderOpen();
 }
 
 void SwingfallController::LoadSelectedWorld() {
