@@ -95,6 +95,7 @@ void CandyAndTimeMachine::OnEnable() {
     DisableAllVFX();
     detectionCollider->SetEnabled(false);
     tm_idleVFX->SetActive(true);
+    rewardedPresentController->SetRewardedPresent(false);
 
     if (PetIsInside()) {
         Constants::blockClickOn3DObjects = true;
