@@ -5,6 +5,7 @@
 
 #include "Session.h"
 #include "engine/assets/Content.h"
+#include "engine/core/Random.h"
 #include "engine/scene/World.h"
 
 namespace play {
@@ -13,8 +14,8 @@ namespace {
 using engine::World;
 
 void Seed(Session& session, Arguments& arguments) {
-    if (session.IsPlaying()) throw Failure("the seed must be set before `start`");
     session.seed = arguments.Integer();
+    if (session.IsPlaying()) engine::Random::Seed(session.seed);
 }
 
 void GoToScene(Session& session, Arguments& arguments) {

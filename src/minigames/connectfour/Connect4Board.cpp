@@ -14,7 +14,8 @@ std::vector<Connect4Board::Line> Connect4Board::Lines(Direction direction, int l
             const int lastRow = row + up * (length - 1);
             if (lastRow < 0 || lastRow >= boardHeight) continue;
             Line& line = lines.emplace_back();
-            for (int step = 0; step < length; ++step) line.push_back({column + across * step, row + up * step});
+            for (int step = 0; step < length; ++step)
+                line.push_back({column + across * step, row + up * step});
         }
     }
     return lines;
@@ -32,7 +33,8 @@ bool Connect4Board::IsFull() const {
 }
 
 std::optional<Connect4Board::Line> Connect4Board::WinningLine(Side side) const {
-    for (const Direction direction : {Direction::Row, Direction::Column, Direction::Rising, Direction::Falling}) {
+    for (const Direction direction :
+         {Direction::Row, Direction::Column, Direction::Rising, Direction::Falling}) {
         for (const Line& line : Lines(direction)) {
             if (std::ranges::all_of(line, [&](Cell cell) { return At(cell) == side; })) return line;
         }

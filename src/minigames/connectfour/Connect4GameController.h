@@ -20,8 +20,9 @@ namespace minigames {
 
 class MovingToken;
 
-/// Runs connect-four: the ghost token that follows the finger, the turns, and the end of a game. Two colliders
-/// in front of the columns keep the finger off them when it is not the player's turn, and in a pause.
+/// Runs connect-four: the ghost token that follows the finger, the turns, and the end of a game. Two
+/// colliders in front of the columns keep the finger off them when it is not the player's turn, and in a
+/// pause.
 class Connect4GameController : public ArcadeGame {
 public:
     static inline Handle<Connect4GameController> instance;
@@ -78,7 +79,8 @@ private:
     float dummySpeed = 10;
 
     Connect4Board board;
-    std::array<std::array<Handle<MovingToken>, Connect4Board::boardHeight>, Connect4Board::boardLength> tokenMatrix;
+    std::array<std::array<Handle<MovingToken>, Connect4Board::boardHeight>, Connect4Board::boardLength>
+        tokenMatrix;
     SequenceHandle pendingBotMove;
     /// None while the finger is on a full column.
     std::optional<int> selectedColumn;

@@ -1,5 +1,6 @@
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/physics/Listeners.h"
+#include "framework/input/RaycastFunctions.h"
 #include "minigames/connectfour/Connect4GameController.h"
 
 namespace minigames {
@@ -11,15 +12,19 @@ public:
 
 private:
     void OnColliderPressed() override {
+        // The second of two taps on Resume lands on the closing dialog, when the pause is already over.
+        if (RaycastFunctions::IsPointerOnUI()) return;
         Connect4GameController::instance->MouseDownCalled();
         Connect4GameController::instance->SelectColumn(lineIndex);
     }
 
     void OnColliderEntered() override {
-        if (Connect4GameController::instance->IsDown()) Connect4GameController::instance->SelectColumn(lineIndex);
+        if (Connect4GameController::instance->IsDown())
+            Connect4GameController::instance->SelectColumn(lineIndex);
     }
 
     void OnColliderReleased() override {
+        if (!Connect4GameController::instance->IsDown()) return;
         Connect4GameController::instance->MouseUpCalled();
         Connect4GameController::instance->PlayerDrop();
     }

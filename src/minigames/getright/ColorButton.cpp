@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/physics/Collider.h"
-#include "framework/core/Constants.h"
+#include "framework/input/RaycastFunctions.h"
 #include "minigames/getright/GetRightGloobiesController.h"
 
 namespace minigames {
@@ -32,9 +32,9 @@ Vec3 ColorButton::GetGloobiesPosition() const {
     return gloobiesAnimator->Owner().Position();
 }
 
-// The tap that resumes the game ends when the pause is over, and must not also reach what lies behind.
 void ColorButton::OnColliderPressed() {
-    pressedThroughDialog = Constants::dialogActive;
+    // The pause is over by the end of the tap that resumes it, which must not also reach the board.
+    pressedThroughDialog = RaycastFunctions::IsPointerOnUI();
 }
 
 void ColorButton::OnColliderClicked() {

@@ -16,13 +16,15 @@ constexpr Vec3 flightLift{0, 0.75f, 0};
 constexpr float flightDivisor = 2.5f;
 
 void ShowOnly(const std::vector<Handle<Object>>& objects, int shown) {
-    for (int index = 0; std::cmp_less(index, objects.size()); ++index) objects[index]->SetActive(index == shown);
+    for (int index = 0; std::cmp_less(index, objects.size()); ++index)
+        objects[index]->SetActive(index == shown);
 }
 
 }  // namespace
 
 void GetItRightSingleField::Describe(Schema<GetItRightSingleField>& schema) {
     schema.Required("marks", &GetItRightSingleField::marks);
+    schema.Required("gloobieHolder", &GetItRightSingleField::gloobieHolder);
     schema.Required("gloobies", &GetItRightSingleField::gloobies);
     schema.Required("inactivePart", &GetItRightSingleField::inactivePart);
     schema.Required("activePart", &GetItRightSingleField::activePart);
@@ -41,7 +43,7 @@ void GetItRightSingleField::EnableWithIndex(int colorIndex, Vec3 startPosition) 
 }
 
 Sequence GetItRightSingleField::AnimatePosition(Vec3 startPosition) {
-    Object& holder = GloobieHolder();
+    Object& holder = *gloobieHolder;
     for (float seconds = 0; seconds < flightSeconds; seconds += Time::Delta()) {
         // The cell may still be sliding in.
         const Vec3 end = holder.Parent()->LocalToWorld(seat);
@@ -68,7 +70,7 @@ void GetItRightSingleField::Mark(CodeBoard::Mark mark) {
 }
 
 void GetItRightSingleField::Jump() {
-    GloobieHolder().Get<Animator>()->SetTrigger("Jump");
+    gloobieHolder->Get<Animator>()->SetTrigger("Jump");
 }
 
 }  // namespace minigames

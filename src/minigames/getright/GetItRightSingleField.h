@@ -23,15 +23,15 @@ public:
     void Jump();
 
 private:
-    void OnWake() override { seat = GloobieHolder().LocalPosition(); }
+    void OnWake() override { seat = gloobieHolder->LocalPosition(); }
 
     Sequence AnimatePosition(Vec3 startPosition);
     void SetFilled(bool filled);
-    Object& GloobieHolder() const { return *gloobies.front()->Parent(); }
 
     /// In the order of CodeBoard::Mark.
     std::vector<Handle<Object>> marks;
-    /// One of each colour, under one parent.
+    /// Flies and jumps, with one Gloobie of each colour below it.
+    Handle<Object> gloobieHolder;
     std::vector<Handle<Object>> gloobies;
     Handle<Object> inactivePart;
     Handle<Object> activePart;

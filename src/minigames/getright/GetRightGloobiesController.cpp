@@ -136,7 +136,8 @@ void GetRightGloobiesController::OpenNextRow(Vec3 palettePosition) {
 
 Sequence GetRightGloobiesController::MarkAnswer(Handle<Object> row, std::vector<CodeBoard::Mark> marks) {
     co_await Seconds(markingDelaySeconds);
-    for (int column = 0; std::cmp_less(column, marks.size()); ++column) FieldOf(*row, column)->Mark(marks[column]);
+    for (int column = 0; std::cmp_less(column, marks.size()); ++column)
+        FieldOf(*row, column)->Mark(marks[column]);
 }
 
 void GetRightGloobiesController::LevelCompleted() {

@@ -46,7 +46,8 @@ TEST(CodeBoardTest, LevelsGrowHarderUpToTheTwelfth) {
     const std::pair<int, CodeBoard::Level> cases[] = {
         {0, {3, 3, 5}}, {1, {3, 3, 4}}, {3, {3, 4, 4}}, {7, {4, 4, 3}}, {11, {5, 5, 5}}, {40, {5, 5, 4}},
     };
-    for (const auto& [completed, level] : cases) EXPECT_EQ(CodeBoard::LevelAfter(completed), level) << completed;
+    for (const auto& [completed, level] : cases)
+        EXPECT_EQ(CodeBoard::LevelAfter(completed), level) << completed;
 }
 
 }  // namespace
