@@ -154,6 +154,8 @@ void EnergyManager::EnergyTimer() {
     for (const NeedRules& rules : needRules) {
         Need& need = NeedOf(rules.room);
         const bool resting = rules.room == Bedroom && Constants::isSleeping;
+        // In a replay the pet may be rested already, and would wake before the potion has been shown.
+        if (resting && Constants::tutorialFromSettings) continue;
         if (++need.counter < (resting ? secondsForIncreasingBedroom : need.secondsForDecreasing)) continue;
         need.counter = 0;
         resting ? IncreaseEnergy(rules.room, 1) : DecreaseEnergy(rules.room, 1);

@@ -52,7 +52,19 @@ public:
     }
 
 private:
-    void OnLateUpdate() override {
+    void OnEnable() override {
+        if (at) Start(Follow());
+    }
+
+    // Unlike an update, this also runs in the frame in which the hand appears.
+    Sequence Follow() {
+        while (true) {
+            co_await EndOfFrame();
+            Aim();
+        }
+    }
+
+    void Aim() {
         const std::optional<Vec2> start = at ? at->OnScreen() : std::nullopt;
         if (!start) return;
         const Vec2 end = goal ? goal->OnScreen().value_or(*start) : *start;

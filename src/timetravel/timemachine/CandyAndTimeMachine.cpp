@@ -193,7 +193,8 @@ Sequence CandyAndTimeMachine::SwallowPet() {
 }
 
 void CandyAndTimeMachine::TimesUp() {
-    if (!isCut) Start(DropCandy());
+    // A replay of the tutorial may begin while a window runs, and shows no candy.
+    if (!isCut && !Constants::tutorial) Start(DropCandy());
 }
 
 Sequence CandyAndTimeMachine::DropCandy() {
