@@ -29,6 +29,7 @@ void DecorCamera::StandIn(bool roomCameraOn) const {
     const Camera& roomCamera = *Owner().Parent()->Get<Camera>();
     Camera& camera = *Owner().Get<Camera>();
     camera.fieldOfView = roomCamera.fieldOfView;
+    camera.narrowestAspect = roomCamera.narrowestAspect;
     camera.viewport = roomCamera.viewport;
     camera.background = roomCamera.background;
     camera.SetEnabled(!roomCameraOn);

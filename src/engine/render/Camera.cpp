@@ -26,6 +26,7 @@ void Camera::Describe(Schema<Camera>& schema) {
     schema.Property("focalLength", &Camera::FocalLength, &Camera::SetFocalLength);
     schema.Field("orthographic", &Camera::orthographic);
     schema.Field("orthographicSize", &Camera::orthographicSize);
+    schema.Field("narrowestAspect", &Camera::narrowestAspect);
     schema.Field("nearPlane", &Camera::nearPlane);
     schema.Field("farPlane", &Camera::farPlane);
     schema.Property("viewport", &Camera::ViewportNumbers, &Camera::SetViewportNumbers);
@@ -67,7 +68,8 @@ float Camera::Aspect() const {
 
 Vec2 Camera::HalfView(float depth) const {
     const float halfHeight = orthographic ? orthographicSize : depth * std::tan(Radians(fieldOfView) / 2);
-    return {halfHeight * Aspect(), halfHeight};
+    const float halfWidth = halfHeight * std::max(Aspect(), narrowestAspect);
+    return {halfWidth, halfWidth / Aspect()};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
@@ -121,7 +123,7 @@ Mat4 Camera::ShakenPose() const {
 Mat4 Camera::Projection() const {
     const Vec2 half = HalfView(nearPlane);
     if (orthographic) return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
-    return glm::perspectiveLH_NO(Radians(fieldOfView), Aspect(), nearPlane, farPlane);
+    return glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
 
 }  // namespace engine

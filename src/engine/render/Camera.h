@@ -52,6 +52,9 @@ public:
     bool orthographic = false;
     /// Half the height that an orthographic camera shows.
     float orthographicSize = 5;
+    /// Width over height. A narrower picture keeps the sides of one of this shape, and shows more above and
+    /// below than `fieldOfView` or `orthographicSize` says.
+    float narrowestAspect = 0;
     float nearPlane = 0.01f;
     float farPlane = 100;
     /// In fractions of the screen.
