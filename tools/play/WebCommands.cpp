@@ -70,6 +70,7 @@ void AddRule(Session& /*session*/, Arguments& arguments) {
     if (manner == "answers") {
         rule.status = arguments.Integer();
         rule.body = arguments.Text();
+        if (arguments.Accept("padded")) rule.body.append(arguments.Integer(), ' ');
     }
     if (manner == "silent") {
         rule.delaySeconds = std::chrono::duration<double>(platform::HttpLimits().time).count();
@@ -80,7 +81,7 @@ void AddRule(Session& /*session*/, Arguments& arguments) {
 }
 
 const StartRegistration start(TakeOverTheWeb);
-const CommandRegistration web("web ADDRESS-PART answers STATUS BODY|fails|silent [after SECONDS]",
+const CommandRegistration web("web ADDRESS-PART answers STATUS BODY [padded BYTES]|fails|silent [after SECONDS]",
                               When::Setting, AddRule);
 const CheckRegistration request("request ADDRESS-PART", When::Playing, [](Session&, Arguments& arguments) {
     return requests.TakeContaining(arguments);

@@ -63,6 +63,8 @@ void NeutralAgeScreenWithNewScroll::SetSelectedYear(int index) {
 }
 
 void NeutralAgeScreenWithNewScroll::ConfirmBtnClicked() {
+    // A list that is still gliding has not reported its year yet, and a child would pass for 2010's.
+    selectedBirthYear = YearOfPanel(yearContainer->GetInParents<PanelCarousel>()->GetNearestPanel());
     if (!selectedBirthYear) return;
     const int age = currentYear - *selectedBirthYear;
     Log::Error("User age is {}", age);
