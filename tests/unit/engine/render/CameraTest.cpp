@@ -24,8 +24,16 @@ TEST_F(CameraTest, LookingAlongMinusZPutsMinusXOnTheRight) {
     EXPECT_TRUE(IsNear(camera->ScreenPointToRay({540, 1920}).direction, Normalized(Vec3(0, 1, -1))));
 }
 
+TEST_F(CameraTest, APictureNarrowerThanItsLimitKeepsItsSides) {
+    const auto camera = Build("Camera: {fieldOfView: 90, narrowestAspect: 1}").Get<Camera>();
+    EXPECT_TRUE(IsNear(camera->WorldToScreenPoint({1, 1, 1}), {1080, 960 + 540, 1}, 0.01f));
+
+    camera->narrowestAspect = 0.5f;
+    EXPECT_TRUE(IsNear(camera->WorldToScreenPoint({0, 1, 1}), {540, 1920, 1}, 0.01f));
+}
+
 TEST_F(CameraTest, ConversionsAgreeWithThePicture) {
-    for (const char* settings : {"{fieldOfView: 40}", "{orthographic: true, orthographicSize: 3}",
+    for (const char* settings : {"{fieldOfView: 40}", "{fieldOfView: 40, narrowestAspect: 1}", "{orthographic: true, orthographicSize: 3}",
                                  "{fieldOfView: 70, viewport: [0.2, 0.1, 0.5, 0.8]}"}) {
         SCOPED_TRACE(settings);
         const std::string yaml =
