@@ -2,6 +2,7 @@
 #include "engine/assets/Content.h"
 #include "framework/core/Constants.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/ui/ButtonDispatch.h"
 #include "framework/ui/UIManager.h"
 
 // Short cuts past a journey that is not what a script is about.
@@ -25,6 +26,10 @@ const CommandRegistration travel("travel SCENE", When::Playing, [](Session&, Arg
 
 const CommandRegistration dialog("dialog DIALOG", When::Playing, [](Session&, Arguments& arguments) {
     UIManager::Instance()->ActivateDialog(TakeId<DialogReferenceId>(arguments));
+});
+
+const CommandRegistration action("action ACTION", When::Playing, [](Session&, Arguments& arguments) {
+    DispatchButtonAction(TakeId<ButtonController::ButtonActions>(arguments), UIManager::Instance()->Owner());
 });
 
 const CommandRegistration trophyDoor("trophydoor opens", When::Setting, [](Session&, Arguments& arguments) {
