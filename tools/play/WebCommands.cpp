@@ -81,8 +81,9 @@ void AddRule(Session& /*session*/, Arguments& arguments) {
 }
 
 const StartRegistration start(TakeOverTheWeb);
-const CommandRegistration web("web ADDRESS-PART answers STATUS BODY [padded BYTES]|fails|silent [after SECONDS]",
-                              When::Setting, AddRule);
+const CommandRegistration web(
+    "web ADDRESS-PART answers STATUS BODY [padded BYTES]|fails|silent [after SECONDS]", When::Setting,
+    AddRule);
 const CheckRegistration request("request ADDRESS-PART", When::Playing, [](Session&, Arguments& arguments) {
     return requests.TakeContaining(arguments);
 });

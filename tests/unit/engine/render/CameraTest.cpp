@@ -33,8 +33,9 @@ TEST_F(CameraTest, APictureNarrowerThanItsLimitKeepsItsSides) {
 }
 
 TEST_F(CameraTest, ConversionsAgreeWithThePicture) {
-    for (const char* settings : {"{fieldOfView: 40}", "{fieldOfView: 40, narrowestAspect: 1}", "{orthographic: true, orthographicSize: 3}",
-                                 "{fieldOfView: 70, viewport: [0.2, 0.1, 0.5, 0.8]}"}) {
+    for (const char* settings :
+         {"{fieldOfView: 40}", "{fieldOfView: 40, narrowestAspect: 1}",
+          "{orthographic: true, orthographicSize: 3}", "{fieldOfView: 70, viewport: [0.2, 0.1, 0.5, 0.8]}"}) {
         SCOPED_TRACE(settings);
         const std::string yaml =
             fmt::format("{{position: [1, 2, -4], rotation: [20, 10, 5], scale: 3, Camera: {}}}", settings);
