@@ -34,7 +34,7 @@ void CurrencyPrize::Describe(Schema<CurrencyPrize>& schema) {
     schema.Required("path", &CurrencyPrize::path);
 }
 
-Sequence CurrencyPrize::PopUp(int amount) {
+Sequence CurrencyPrize::ScaleUpBallanceObjects(int amount) {
     Object& shown = picture->Owner();
     amountText->SetText(std::to_string(amount));
     glow->Owner().SetActive(true);

@@ -19,7 +19,7 @@ public:
     static void Describe(Schema<CurrencyPrize>& schema);
 
     /// Ends when the picture is at its full size and the amount shows.
-    Sequence PopUp(int amount);
+    Sequence ScaleUpBallanceObjects(int amount);
     /// Ends some time after the last copy has arrived.
     Sequence FlyAway();
 

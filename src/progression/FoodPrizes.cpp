@@ -55,7 +55,7 @@ void FoodPrizes::GetFoodReward() {
 
 Sequence FoodPrizes::AnimateFoodReward() {
     kitchenObj->SetLocalPosition(kitchenObj_startEndPosition);
-    for (size_t index = 0; index < drawnFoods.size(); ++index) PopUp(*drawnFoods[index], endPositions[index]);
+    for (size_t index = 0; index < drawnFoods.size(); ++index) ScaleUpFoodObjects(*drawnFoods[index], endPositions[index]);
     ShowGlows(true);
     co_await Seconds(popSeconds + hoverSeconds);
 
@@ -84,7 +84,7 @@ void FoodPrizes::OnDisable() {
     ShowGlows(false);
 }
 
-void FoodPrizes::PopUp(Object& food, Vec3 endPosition) const {
+void FoodPrizes::ScaleUpFoodObjects(Object& food, Vec3 endPosition) const {
     food.SetLocalPosition(startPosition);
     food.SetLocalScale({});
     food.SetActive(true);

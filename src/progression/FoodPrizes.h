@@ -29,7 +29,7 @@ public:
 private:
     void OnDisable() override;
 
-    void PopUp(Object& food, Vec3 endPosition) const;
+    void ScaleUpFoodObjects(Object& food, Vec3 endPosition) const;
     void ShowGlows(bool shown) const;
 
     /// Holds a FoodReward for each food. The last is drawn only when no other is left.

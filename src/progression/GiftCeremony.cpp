@@ -23,13 +23,13 @@ void GiftCeremony::Describe(Schema<GiftCeremony>& schema) {
     schema.Required("confetiVFX", &GiftCeremony::confetiVFX);
     schema.Required("glowVFX", &GiftCeremony::glowVFX);
     schema.Required("foods", &GiftCeremony::foods);
-    schema.Required("coins", &GiftCeremony::coins);
-    schema.Required("candy", &GiftCeremony::candy);
+    schema.Required("coinsObj", &GiftCeremony::coinsObj);
+    schema.Required("candyObj", &GiftCeremony::candyObj);
 }
 
 void GiftCeremony::Promise(Reward promised) {
     reward = promised;
-    rewardMultiplier = 1;
+    rewardMultiplyer = 1;
     foodsAreOwed = true;
     amountsAreOwed = true;
 }
@@ -44,16 +44,16 @@ Sequence GiftCeremony::OpenBoxAndGiveFoods() {
     co_await foods->AnimateFoodReward();
 }
 
-Sequence GiftCeremony::ShowAmounts() {
-    Start(coins->PopUp(reward.coins));
-    co_await candy->PopUp(reward.diamonds);
+Sequence GiftCeremony::AnimateBallanceReward() {
+    Start(coinsObj->ScaleUpBallanceObjects(reward.coins));
+    co_await candyObj->ScaleUpBallanceObjects(reward.diamonds);
 }
 
 Sequence GiftCeremony::PayAmounts() {
     Credit();
     AudioManager::Instance()->PlaySound(SoundList::Reward_PickUp);
-    Start(coins->FlyAway());
-    co_await candy->FlyAway();
+    Start(coinsObj->FlyAway());
+    co_await candyObj->FlyAway();
 }
 
 void GiftCeremony::OnDisable() {
@@ -71,9 +71,9 @@ void GiftCeremony::GiveFoods() {
 void GiftCeremony::Credit() {
     if (!std::exchange(amountsAreOwed, false)) return;
     const auto pay = [this](CurrencyType currency, int amount) {
-        EconomyManager::Current()->IncrementValue(currency, amount * rewardMultiplier);
+        EconomyManager::Current()->IncrementValue(currency, amount * rewardMultiplyer);
         services::AnalyticsManager::Instance()->LogEconomyEarnVirtualCurrency(
-            currency, services::SourceTypeForLog::free, reward.placement, amount * rewardMultiplier);
+            currency, services::SourceTypeForLog::free, reward.placement, amount * rewardMultiplyer);
     };
     pay(CurrencyType::Coins, reward.coins);
     pay(CurrencyType::Diamonds, reward.diamonds);

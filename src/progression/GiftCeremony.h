@@ -23,12 +23,12 @@ public:
 
     void Promise(Reward promised);
     Sequence OpenBoxAndGiveFoods();
-    Sequence ShowAmounts();
+    Sequence AnimateBallanceReward();
     /// Pays at once, and ends when the pictures have flown to the balances.
     Sequence PayAmounts();
 
     /// Multiplies what is paid, but not what is shown.
-    int rewardMultiplier = 1;
+    int rewardMultiplyer = 1;
 
 private:
     void OnDisable() override;
@@ -39,8 +39,8 @@ private:
     Handle<Object> confetiVFX;
     Handle<Object> glowVFX;
     Handle<FoodPrizes> foods;
-    Handle<CurrencyPrize> coins;
-    Handle<CurrencyPrize> candy;
+    Handle<CurrencyPrize> coinsObj;
+    Handle<CurrencyPrize> candyObj;
 
     Reward reward;
     bool foodsAreOwed = false;

@@ -70,7 +70,7 @@ void LevelUpDialog::OnDisable() {
 
 Sequence LevelUpDialog::RunCeremony() {
     co_await ceremony->OpenBoxAndGiveFoods();
-    co_await ceremony->ShowAmounts();
+    co_await ceremony->AnimateBallanceReward();
     ShowButtons(true);
     co_await Until([this] { return moveBallance; });
 
@@ -86,11 +86,11 @@ void LevelUpDialog::ShowButtons(bool shown) {
 }
 
 void LevelUpDialog::DoubleRewardVideoWatched() {
-    if (!std::exchange(moveBallance, true)) ceremony->rewardMultiplier = 2;
+    if (!std::exchange(moveBallance, true)) ceremony->rewardMultiplyer = 2;
 }
 
 void LevelUpDialog::CloseDialog() {
-    const bool videoWatched = ceremony->rewardMultiplier > 1;
+    const bool videoWatched = ceremony->rewardMultiplyer > 1;
     if (!videoWatched && !Constants::tutorial) AdsManager::Instance()->ShowAd(GameAds::InterstitialLevelUp());
     UIManager::Instance()->DeactivateDialog(DialogReferenceId::LevelUpDialog, DialogDeactivation::Instant,
                                             StartTimeMachineSequenceForTutorial);

@@ -13,7 +13,7 @@ class RewardsDialog : public Component {
 public:
     static void Describe(Schema<RewardsDialog>& schema) {
         schema.Required("coinsValue", &RewardsDialog::coinsValue);
-        schema.Required("coins", &RewardsDialog::coins);
+        schema.Required("coinsReward", &RewardsDialog::coinsReward);
         schema.Required("glowVFX", &RewardsDialog::glowVFX);
         schema.Required("confetiVFX", &RewardsDialog::confetiVFX);
         schema.Required("claimBtn", &RewardsDialog::claimBtn);
@@ -40,7 +40,7 @@ private:
         confetiVFX->SetActive(true);
         glowVFX->SetActive(true);
         AudioManager::Instance()->PlaySound(SoundList::LevelUp_BoxOpen);
-        co_await coins->PopUp(coinsValue);
+        co_await coinsReward->ScaleUpBallanceObjects(coinsValue);
 
         claimBtn->SetActive(true);
         co_await Until([this] { return moveBallance; });
@@ -49,7 +49,7 @@ private:
         confetiVFX->SetActive(false);
         Credit();
         AudioManager::Instance()->PlaySound(SoundList::Reward_PickUp);
-        co_await coins->FlyAway();
+        co_await coinsReward->FlyAway();
         UIManager::Instance()->DeactivateDialog(DialogReferenceId::RewardsDialog,
                                                 DialogDeactivation::Instant);
     }
@@ -60,7 +60,7 @@ private:
     }
 
     int coinsValue = 0;
-    Handle<CurrencyPrize> coins;
+    Handle<CurrencyPrize> coinsReward;
     Handle<Object> glowVFX;
     Handle<Object> confetiVFX;
     Handle<Object> claimBtn;

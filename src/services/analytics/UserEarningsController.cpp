@@ -18,8 +18,9 @@ constexpr std::string_view fetchTimeKey = "currency_fetch_success_time_prefs_key
 constexpr std::chrono::minutes refreshInterval{1440};
 
 struct UserEarningsFloors {
-    float dollars;
-    const char* eventName;
+    /// In US dollars.
+    float user_floor_value;
+    const char* event_name;
 };
 
 constexpr UserEarningsFloors floors[] = {{0.1f, "ltv_00010"}, {0.3f, "ltv_00030"}, {0.5f, "ltv_00050"},
@@ -28,8 +29,8 @@ constexpr UserEarningsFloors floors[] = {{0.1f, "ltv_00010"}, {0.3f, "ltv_00030"
 /// A passed floor only leaves a marker; no event is sent for it.
 void CheckEarningsFloors(float total) {
     for (const UserEarningsFloors& floor : floors) {
-        if (total > floor.dollars)
-            PlayerPrefs::SetInt(fmt::format("logFloorPrefsKeyPrefix_{}", floor.eventName), 1);
+        if (total > floor.user_floor_value)
+            PlayerPrefs::SetInt(fmt::format("logFloorPrefsKeyPrefix_{}", floor.event_name), 1);
     }
 }
 

@@ -15,7 +15,7 @@ using platform::ConsentStatus;
 const ComponentRegistration<GDPRController> registration;
 
 constexpr std::string_view userAgePrefsKey = "userAgePrefsKey";
-constexpr int ageGate = 13;
+constexpr int age_gate = 13;
 constexpr int ageWhenUnknown = 19;
 constexpr float secondsToWaitForService = 5;
 
@@ -59,7 +59,7 @@ int GDPRController::UserAge() {
 }
 
 bool GDPRController::IsUserUnderAge() {
-    return UserAge() < ageGate;
+    return UserAge() < age_gate;
 }
 
 void GDPRController::ShowFormFromSettings() {

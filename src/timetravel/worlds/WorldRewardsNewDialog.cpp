@@ -64,7 +64,7 @@ private:
     Sequence RunCeremony() {
         co_await ceremony->OpenBoxAndGiveFoods();
         videoAdButtonObj->SetActive(false);
-        co_await ceremony->ShowAmounts();
+        co_await ceremony->AnimateBallanceReward();
         co_await Seconds(secondsToReadAmounts);
         co_await ceremony->PayAmounts();
 
@@ -74,11 +74,11 @@ private:
     }
 
     void VideoWatchedRewardUser() {
-        ceremony->rewardMultiplier = 2;
+        ceremony->rewardMultiplyer = 2;
         videoAdButtonObj->SetActive(false);
     }
 
-    void CloseButtonClicked() { ceremony->rewardMultiplier = 1; }
+    void CloseButtonClicked() { ceremony->rewardMultiplyer = 1; }
 
     static void CloseDialog() {
         if (std::exchange(Constants::tutorial, false)) {
