@@ -55,7 +55,8 @@ void FoodPrizes::GetFoodReward() {
 
 Sequence FoodPrizes::AnimateFoodReward() {
     kitchenObj->SetLocalPosition(kitchenObj_startEndPosition);
-    for (size_t index = 0; index < drawnFoods.size(); ++index) ScaleUpFoodObjects(*drawnFoods[index], endPositions[index]);
+    for (size_t index = 0; index < drawnFoods.size(); ++index)
+        ScaleUpFoodObjects(*drawnFoods[index], endPositions[index]);
     ShowGlows(true);
     co_await Seconds(popSeconds + hoverSeconds);
 
