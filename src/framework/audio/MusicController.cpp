@@ -66,12 +66,13 @@ const MusicContainer::MusicTracks* MusicController::ReturnMusicTrack(MusicList t
 void MusicController::PlayMusicTrack(MusicList trackId) {
     const MusicContainer::MusicTracks* track = ReturnMusicTrack(trackId);
     const Handle<AudioSource> source = activeMusic.Find(trackId);
-    if (!track || (source && source->IsPlaying())) return;
+    const bool isPlaying = source && source->IsPlaying();
+    if (!track || (isPlaying && !fades[trackId].fadesOut)) return;
     StopAllMusicTracks();
 
     if (source) {
         if (!Constants::musicEnabled) source->SetMuted(true);
-        PlayMusicWithFadeIn(trackId, crossFadeSeconds, true);
+        PlayMusicWithFadeIn(trackId, crossFadeSeconds, !isPlaying);
     } else {
         AddressableManager::Instance()->LoadAndPlayMusic(track->addressablePath, Owner(), activeMusic,
                                                          trackId, track->trackVolume, track->loopTrack);
@@ -81,18 +82,21 @@ void MusicController::PlayMusicTrack(MusicList trackId) {
 void MusicController::PlayMusicWithFadeIn(MusicList trackId, float fadeSpeed, bool fadeFromZero) {
     const Handle<AudioSource> source = activeMusic.Find(trackId);
     if (!source) return;
-    fadeInCoroutine =
-        Start(MusicFadeIn(source, ReturnMusicTrack(trackId)->trackVolume, fadeSpeed, fadeFromZero));
+    StartFade(trackId, MusicFadeIn(source, ReturnMusicTrack(trackId)->trackVolume, fadeSpeed, fadeFromZero),
+              false);
 }
 
 void MusicController::PlayMusicWithFadeOut(MusicList trackId, float fadeSpeed, float fadeValue) {
     activeMusic.CancelPendingPlay(trackId);
     const Handle<AudioSource> source = activeMusic.Find(trackId);
-    // A fade-out of a stopped track would only silence whatever is started before it ends.
     if (!source || !source->IsPlaying()) return;
-    fadeInCoroutine.Stop();
-    Start(
-        MusicFadeOut(source, std::max(ReturnMusicTrack(trackId)->trackVolume - fadeValue, 0.0f), fadeSpeed));
+    const float target = std::max(ReturnMusicTrack(trackId)->trackVolume - fadeValue, 0.0f);
+    StartFade(trackId, MusicFadeOut(source, target, fadeSpeed), true);
+}
+
+void MusicController::StartFade(MusicList trackId, Sequence fade, bool fadesOut) {
+    fades[trackId].sequence.Stop();
+    fades[trackId] = {Start(std::move(fade)), fadesOut};
 }
 
 void MusicController::StopMusicTrack(MusicList trackId) {

@@ -40,6 +40,7 @@ public:
     /// Null for a track that the catalogue does not list; playing such a track does nothing.
     const MusicContainer::MusicTracks* ReturnMusicTrack(MusicList trackId) const;
 
+    /// Leaves a playing track alone, and brings back one that is fading out.
     void PlayMusicTrack(MusicList trackId);
     void PlayMusicWithFadeIn(MusicList trackId, float fadeSpeed, bool fadeFromZero);
     /// Fades to the track's full volume less `fadeValue`, and stops the track if that is silence.
@@ -53,9 +54,17 @@ public:
     void ResetMusicVolume();
 
 private:
+    struct RunningFade {
+        SequenceHandle sequence;
+        bool fadesOut = false;
+    };
+
+    void StartFade(MusicList trackId, Sequence fade, bool fadesOut);
+
     Asset<MusicContainer> musicContainer{"audio/MusicContainer"};
     AudioSourceCache<MusicList> activeMusic;
-    SequenceHandle fadeInCoroutine;
+    /// The last fade of each track, which replaced the one before it.
+    std::map<MusicList, RunningFade> fades;
 };
 
 }  // namespace framework

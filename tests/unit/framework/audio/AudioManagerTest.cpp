@@ -73,6 +73,17 @@ TEST_F(AudioManagerTest, TracksCrossFadeAndAnUnloadedOneIsNotFadedAtAll) {
     EXPECT_EQ(SourceOf(Egypt_Theme)->Volume(), FullVolume(Egypt_Theme));
 }
 
+TEST_F(AudioManagerTest, ATrackAskedForWhileItFadesOutComesBack) {
+    for (const MusicList track : {Main_Theme, Egypt_Theme, Main_Theme}) {
+        audio.PlayMusic(track);
+        RunFor(0.5f);
+    }
+    RunFor(1);
+    EXPECT_FALSE(IsPlaying(Egypt_Theme));
+    EXPECT_TRUE(IsPlaying(Main_Theme));
+    EXPECT_EQ(SourceOf(Main_Theme)->Volume(), FullVolume(Main_Theme));
+}
+
 TEST_F(AudioManagerTest, MusicThatIsSwitchedOffPlaysOnMutedAndThePetsVoiceDipsIt) {
     Constants::musicEnabled = false;
     audio.PlayMusic(Main_Theme);
