@@ -11,8 +11,6 @@
 namespace framework {
 namespace {
 
-constexpr std::string_view textKind = "text";
-
 std::string Escaped(const Node& text) {
     return ReplaceAll(text.AsString(), "&", "&amp;");
 }

@@ -16,6 +16,7 @@ using TextsByName = std::map<std::string, std::string, std::less<>>;
 
 /// The kind under which the language files are baked.
 inline constexpr std::string_view languageFileKind = "language";
+inline constexpr std::string_view textKind = "text";
 inline constexpr std::string_view translationKind = "translation";
 
 /// With "&amp;" for each ampersand. Throws a ContentError when one name has two different texts.

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "framework/core/Constants.h"
 #include "framework/core/MiscellaneousHelper.h"
+#include "framework/localization/ScriptableTextContainer.h"
 #include "services/ads/AdsManager.h"
 #include "services/notifications/Emojis.h"
 #include "services/notifications/NotificationManager.h"
@@ -24,6 +25,7 @@ void NotificationData::Describe(Schema<NotificationData>& schema) {
     schema.Required("notif_id", &NotificationData::notif_id);
     schema.Required("notificationType", &NotificationData::notificationType);
     schema.Field("notification", &NotificationData::notification);
+    schema.Field("textName", &NotificationData::textName);
     schema.Field("emojisData", &NotificationData::emojisData);
 }
 
@@ -83,7 +85,8 @@ std::string NotificationController::GetNotificationText(const NotificationData& 
         std::string& side = emoji.emojiPosition == EmojiPosition::Front ? front : back;
         side += MiscellaneousHelper::EmojiDecoder(emojis->VratiEmoji(emoji.emojiType));
     }
-    return front + data.notification + back;
+    if (data.textName.empty()) return front + data.notification + back;
+    return fmt::format("{} {} {}", front, Localized(data.textName), back);
 }
 
 void NotificationController::RegisterNotification(int notificationID, int inSeconds) {

@@ -27,6 +27,8 @@ struct NotificationData {
     int notif_id = 0;
     NotificationType notificationType = NotificationType::DailyReward;
     std::string notification;
+    /// When set, the body is this text in the player's language, with a space on either side for the emojis.
+    std::string textName;
     std::vector<EmojisData> emojisData;
 };
 
