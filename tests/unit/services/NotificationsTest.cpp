@@ -1,3 +1,4 @@
+#include "framework/localization/ScriptableTextContainer.h"
 #include "services/ServicesTest.h"
 
 namespace services {
@@ -27,6 +28,22 @@ children:
     device.now += std::chrono::seconds(61);
     Application::Idle(61);
     EXPECT_THAT(device.shownNotifications, ElementsAre("Pibbohaven: 😁🕯Come back🎯"));
+}
+
+TEST_F(NotificationsTest, ANamedTextIsSentInThePlayersLanguage) {
+    const RequestLog requests(outside.notifications.line);
+    Constants::notificationsEnabled = true;
+    StartServices(R"(
+children:
+  Notifications:
+    NotificationController:
+      notifications:
+        - {notif_id: 1, notificationType: Praise, textName: ReminderPlay,
+           emojisData: [0, {emojiType: 830, emojiPosition: Back}]}
+      scheduleData: [{notificationType: Praise, scheduleInSeconds: [60]}])");
+    ScriptableTextContainer::Instance().Find("ReminderPlay")->LocalizeAsset("Spiel mit mir!");
+    world.SetPaused(true);
+    EXPECT_THAT(requests.Values("schedule", "body"), ElementsAre("😁 Spiel mit mir! 🎯"));
 }
 
 }  // namespace

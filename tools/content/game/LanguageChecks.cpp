@@ -30,16 +30,24 @@ std::multiset<std::string_view> Codes(std::string_view text) {
     return codes;
 }
 
+void CheckTranslation(const std::string& language, const TextsByName& english) {
+    const Node translations = Content::Current().Written(translationKind, "localization/" + language);
+    for (const auto& [name, source] : english) {
+        const std::string text = translations.Has(name) ? translations[name].AsString("") : "";
+        if (text.empty()) {
+            Log::Error("{}: {} is not translated", language, name);
+        } else if (Codes(text) != Codes(source)) {
+            Log::Error("{}: {} must have the placeholders and tags of the English text: [{}]", language, name,
+                       fmt::join(Codes(source), " "));
+        }
+    }
+}
+
+// A translation without an English text has already failed the bake.
 void CheckTranslations(const std::string& /*address*/) {
     const TextsByName english = EnglishTexts();
     for (const LanguagesSO& language : ScriptableTextContainer::LoadLanguages()) {
-        for (const auto& [name, text] : TranslatedTexts(language.languageID)) {
-            const auto required = Codes(english.at(name));
-            if (Codes(text) != required) {
-                Log::Error("{}: {} must have the placeholders and tags of the English text: [{}]",
-                           language.languageID, name, fmt::join(required, " "));
-            }
-        }
+        if (language.languageID != sourceLanguage) CheckTranslation(language.languageID, english);
     }
 }
 
