@@ -55,10 +55,12 @@ void BoneSpring::Bend(Vec3 from, Vec3 toward) {
     const float angle = Degrees(std::atan2(glm::length(axis), glm::dot(from, toward)));
     unbentRotation = Bone().LocalRotation();
     Bone().SetLocalRotation(*unbentRotation * AngleAxis(std::min(angle, maxAngle), Normalized(axis)));
+    bentRotation = Bone().LocalRotation();
 }
 
 void BoneSpring::Unbend() {
-    if (unbentRotation) Bone().SetLocalRotation(*unbentRotation);
+    // An animator that was reset has put the bone to rest, and would take the old pose for the new rest.
+    if (unbentRotation && Bone().LocalRotation() == bentRotation) Bone().SetLocalRotation(*unbentRotation);
     unbentRotation.reset();
 }
 

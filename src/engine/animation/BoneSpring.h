@@ -34,6 +34,7 @@ private:
     void Unbend();
 
     std::optional<Quat> unbentRotation;
+    Quat bentRotation{1, 0, 0, 0};
     /// Where the tip would be without the spring, as of the last frame.
     std::optional<Vec3> lastGoal;
     Vec3 trailingTip{0};

@@ -280,4 +280,17 @@ children: {ear: }
     EXPECT_LT(glm::distance(ear.Up(), FromEuler({20, 0, 0}) * Vec3(0, 1, 0)), 1e-3f);
 }
 
+TEST_F(AnimatorTest, HidingInMidSwingLeavesASprungBoneItsRest) {
+    Object& body = Build(R"(
+Animator: {clip: {keys: {0: {ear: [20, 0, 0]}}}}
+children:
+  ear: {BoneSpring: {tip: [0, 0.02, 0]}}
+)");
+    StepFrames(2);
+    body.SetLocalPosition({0.005f, 0, 0});
+    StepFrames(1);
+    body.SetActive(false);
+    EXPECT_LT(glm::distance(body.Child(0).Up(), Vec3(0, 1, 0)), 1e-3f);
+}
+
 }  // namespace
