@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/assets/ComponentRegistration.h"
+#include "house/kitchen/KitchenChannels.h"
 #include "engine/core/Random.h"
 
 namespace progression {
@@ -51,6 +52,7 @@ void FoodPrizes::GetFoodReward() {
         remaining.erase(drawn);
     }
     FoodData::SaveFoodStorage();
+    house::KitchenChannels::refillPlatesEvent.Raise();
 }
 
 Sequence FoodPrizes::AnimateFoodReward() {

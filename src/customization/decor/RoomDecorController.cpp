@@ -110,11 +110,13 @@ Sequence RoomDecorController::ReadRemoteConfig() {
     ApplyDecorPrices(roomDecorRCData, *roomsList);
     if (roomDecorRCData.bundle_enabled == bundle_enabled) co_return;
 
-    // The room on show has the other mode's decor. An open decor screen depends on the mode, so it goes
-    // first.
-    co_await Until([this] { return !editing; });
+    // The room on show has the other mode's decor. An open decor screen depends on the mode, and a close-up
+    // on the furniture that it shows, so they go first.
+    co_await Until([this] { return !editing && !Constants::IsUsingFeature(); });
     bundle_enabled = roomDecorRCData.bundle_enabled;
     if (const auto room = DecorRoomOf(Constants::currentRoom)) ApplySavedDecor(*room);
+    // A sleeper is laid in the bed that stands there now.
+    if (Constants::isSleeping) house::BedroomChannels::activateZZZEvent.Raise();
 }
 
 void RoomDecorController::StopEditing() {

@@ -121,7 +121,7 @@ void DressUpController::OnEnable() {
     }
     GetActiveData();
     Subscribe();
-    if (InBathroom() && !IsWashing()) EquipBathrobe(true);
+    EquipBathrobeInBathroom();
 }
 
 void DressUpController::Subscribe() {
@@ -168,7 +168,7 @@ void DressUpController::GetActiveData() {
     }
     // Previewing anything else has taken the costume off again.
     if (IsWornHere(Costume) && PlayerPrefs::GetInt(WornKey(Costume)) != 0) Restore(Costume);
-    if (bathroomRobeIsEquiped && InBathroom() && !IsWashing()) EquipBathrobe(true);
+    if (bathroomRobeIsEquiped) EquipBathrobeInBathroom();
 }
 
 void DressUpController::Restore(CategoryType category) {
@@ -204,7 +204,7 @@ void DressUpController::ViewItem(CategoryType category, int index) {
     if (category == Costume) {
         ViewCostumeItem(index);
     } else {
-        ViewSimpleItems(category);
+        ViewSimpleItem(category);
     }
 
     DressUpItem& item = dressUpList->Category(category).Item(index);
@@ -234,7 +234,7 @@ void DressUpController::PlayNextPrevItemSound(CategoryType category) {
         AudioManager::Instance()->PlaySound(sounds[changeSoundCounters[category]++ % sounds.size()]);
 }
 
-void DressUpController::ViewSimpleItems(CategoryType previewed) {
+void DressUpController::ViewSimpleItem(CategoryType previewed) {
     std::vector<const Garment*> garments;
     for (const CategoryType category : {Skin, Head, Wigs, Glasses, Bracelet, Shoes, Mustaches, Ring, Teeth}) {
         const bool givesWay =
@@ -271,6 +271,10 @@ void DressUpController::EquipBathrobe(bool on) {
     } else {
         GetActiveData();
     }
+}
+
+void DressUpController::EquipBathrobeInBathroom() {
+    if (InBathroom() && !IsWashing()) EquipBathrobe(true);
 }
 
 void DressUpController::WearAlone(const Garment& garment, bool keepMustache) {

@@ -44,11 +44,12 @@ private:
     void Subscribe();
 
     void Restore(CategoryType category);
+    void EquipBathrobeInBathroom();
     void MoveCarousel(CategoryType category, int step);
     void PlayNextPrevItemSound(CategoryType category);
 
     /// Dresses the pet in the active items, as they look while `previewed` is the category on show.
-    void ViewSimpleItems(CategoryType previewed);
+    void ViewSimpleItem(CategoryType previewed);
     void ViewCostumeItem(int index);
     /// A costume or night clothes, with nothing else but the teeth and, if so asked, the mustache.
     void WearAlone(const Garment& garment, bool keepMustache);

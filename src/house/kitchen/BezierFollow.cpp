@@ -58,6 +58,7 @@ void BezierFollow::Land() {
     const Handle<FoodRoute> route = std::exchange(foodRoute, nullptr);
     Owner().SetLocalPosition(points.back());
     route->Park(Owner());
+    route->ShowOnlyNewest(static_cast<int>(pile.size()));
 }
 
 }  // namespace house

@@ -14,6 +14,8 @@ public:
     int StoredFoods() const { return foodStorage->ChildCount(); }
     /// The food stays where it is.
     void Park(Object& food) const { food.SetParent(foodStorage); }
+    /// The older foods stay in the storage, unseen.
+    void ShowOnlyNewest(int count) const;
     void ClearFoodStorageOnClose() const;
 
 private:

@@ -45,6 +45,8 @@ constexpr std::string_view blockSwipe = "BlockSwipe";
 /// With every tenth food in the cart, five stop moving.
 constexpr int settleEvery = 10;
 constexpr int settleCount = 5;
+/// More would be too much to draw, so the oldest make way. The inventory has them all.
+constexpr int cartCapacity = 12;
 
 constexpr std::array pickUpSounds{SoundList::Fruit_PickUp_1, SoundList::Fruit_PickUp_2,
                                   SoundList::Fruit_PickUp_3};
@@ -86,6 +88,7 @@ void FoodShopController::OnEnable() {
     AdsManager::Instance()->LoadAd(GameAds::RewardedFoodItem());
     SetFoodShopItems();
     currentlyActiveShelf = 0;
+    boughtFoodCounter = 0;
     foodCamera->SetPosition(RigPosition());
     AudioManager::Instance()->PlaySound(SoundList::Fridge_Open);
     if (Constants::isSleeping) EnergyManager::Instance()->SetAmbientLight(true);
@@ -154,7 +157,8 @@ void FoodShopController::InstantiateFood(int index) {
     FoodBought(1, index);
     AudioManager::Instance()->PlaySound(pickUpSounds[pickUpSoundCounter++ % pickUpSounds.size()]);
     item->Toss(*boughtFoodHolder);
-    if (boughtFoodHolder->ChildCount() % settleEvery == 0) SettleOldestFoods();
+    if (++boughtFoodCounter % settleEvery == 0) SettleOldestFoods();
+    if (boughtFoodHolder->ChildCount() > cartCapacity) boughtFoodHolder->Child(0).Destroy();
 }
 
 void FoodShopController::FoodBought(int amount, int index) {

@@ -65,6 +65,8 @@ private:
     Handle<FoodRoute> foodRoute;
 
     int currentlyActiveShelf = 0;
+    /// In this visit.
+    int boughtFoodCounter = 0;
     int pickUpSoundCounter = 0;
     int selectedFoodIndex_videoRef = 0;
 };

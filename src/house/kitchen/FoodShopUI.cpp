@@ -1,5 +1,8 @@
 #include "house/kitchen/FoodShopUI.h"
 
+#include "framework/ui/ButtonDispatch.h"
+#include "framework/ui/UIManager.h"
+
 #include "engine/assets/ComponentRegistration.h"
 
 namespace house {
@@ -18,6 +21,11 @@ void FoodShopUI::OnEnable() {
     setArrowStateEvent.Add(this, &FoodShopUI::SetArrowsState);
     SetLeftArrowState(false);
     SetRightArrowState(true);
+}
+
+void FoodShopUI::OnUpdate() {
+    UIManager::Instance()->CheckBackButtonPress(
+        this, [this] { DispatchButtonAction(ButtonController::ButtonActions::CloseFoodShop, Owner()); });
 }
 
 void FoodShopUI::SetArrowsState(FoodShopArrows arrow, bool shown) {

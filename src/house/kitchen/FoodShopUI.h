@@ -20,6 +20,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnUpdate() override;
     void OnDisable() override { setArrowStateEvent.Remove(this); }
 
     void SetArrowsState(FoodShopArrows arrow, bool shown);

@@ -12,6 +12,8 @@ struct KitchenChannels {
     static inline Channel<Handle<Object>> checkSelectedItemEvent;
     static inline Channel<> checkReleasedItemEvent;
     static inline Channel<MovePlateDirection> movePlatesEvent;
+    /// The inventory has grown without the kitchen's doing.
+    static inline Channel<> refillPlatesEvent;
     static inline Channel<> resetKitchenEvent;
     static inline Channel<bool> setDecorComponentState;
     static inline Channel<bool> setKitchenTableMixerStateEvent;

@@ -109,6 +109,7 @@ void KitchenController::OnEnable() {
     checkSelectedItemEvent.Add(this, &KitchenController::CheckSelectedItem);
     checkReleasedItemEvent.Add(this, &KitchenController::CheckReleasedItem);
     setPlatesHolderStateEvent.Add(this, &KitchenController::SetPlatesHolderState);
+    refillPlatesEvent.Add(this, &KitchenController::RefillPlates);
     resetKitchenEvent.Add(this, &KitchenController::ReturnToKitchenMain);
 
     progression::FoodData::LoadFoodStorage();
@@ -127,10 +128,13 @@ void KitchenController::OnDisable() {
     checkSelectedItemEvent.Remove(this);
     checkReleasedItemEvent.Remove(this);
     setPlatesHolderStateEvent.Remove(this);
+    refillPlatesEvent.Remove(this);
     resetKitchenEvent.Remove(this);
 }
 
 void KitchenController::OnUpdate() {
+    if (Constants::isUsingMixer && !mixer->IsMixingCocktail())
+        UIManager::Instance()->CheckBackButtonPress(this, &KitchenController::ReturnToKitchenMain);
     if (!selectedFoodItem) return;
     // Under a dialog the release would never arrive.
     const bool fingerIsGone = !Input::PointerIsHeld() && !Input::PointerWentUp();
@@ -150,6 +154,18 @@ void KitchenController::SetPlatesHolders() {
     if (Constants::currentRoom != ModelReferenceId::KitchenModel) return;
     MainTutorialChannels::setHandPointerEvent.Raise(false, HandPointerLocation::KitchenClick);
     MainTutorialChannels::setHandPointerEvent.Raise(true, HandPointerLocation::Feeding);
+}
+
+void KitchenController::SetPlatesHolderState(bool shown) {
+    platesMainHolder->SetActive(shown);
+    RefillPlates();
+}
+
+void KitchenController::RefillPlates() {
+    if (!platesMainHolder->IsActive()) return;
+    CancelDrag();
+    progression::FoodData::LoadFoodStorage();
+    plateController->InitializeItems();
 }
 
 void KitchenController::MoveKitchenPlates(MovePlateDirection direction) {
@@ -186,7 +202,7 @@ void KitchenController::CheckSelectedItem(const Handle<Object>& pressed) {
 
     PlayInTurn(selectFruitCounter, SoundList::Select_Fruit_1, SoundList::Select_Fruit_2);
     Play(AnimationsList::Character_OpenMouthWaitForFood);
-    if (CharacterChannels::CurrentCharacterState()) Play(SoundList::Kitchen_EatopenMouth);
+    if (!Constants::isSleeping) Play(SoundList::Kitchen_EatopenMouth);
     if (InTutorial()) MainTutorialChannels::setHandPointerEvent.Raise(false, HandPointerLocation::Feeding);
 }
 

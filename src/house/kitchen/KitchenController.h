@@ -41,7 +41,8 @@ private:
     void OnDisable() override;
 
     void SetPlatesHolders();
-    void SetPlatesHolderState(bool shown) { platesMainHolder->SetActive(shown); }
+    void SetPlatesHolderState(bool shown);
+    void RefillPlates();
     void MoveKitchenPlates(MovePlateDirection direction);
     void ReturnToKitchenMain();
     void ClickedOn3DObject(const Object& tapped);

@@ -78,7 +78,7 @@ Sequence PlateController::Turn(MovePlateDirection direction) {
 
     foods.Turn(direction);
     SinglePlate::updateCurrentPlatePositionEvent.Raise(direction);
-    SetFoodOnPlate(direction == MovePlateDirection::Right ? 0 : FoodCircle::positions - 1);
+    SetFoodOnPlates(direction == MovePlateDirection::Right ? 0 : FoodCircle::positions - 1);
     co_await Seconds(turnSeconds - swapSeconds);
 
     KitchenChannels::isSafeToMoveFood = true;
@@ -96,10 +96,10 @@ void PlateController::ShowPlateButtons() const {
 }
 
 void PlateController::SetAvailableItemsList() {
-    for (int position = 0; position < FoodCircle::positions; ++position) SetFoodOnPlate(position);
+    for (int position = 0; position < FoodCircle::positions; ++position) SetFoodOnPlates(position);
 }
 
-void PlateController::SetFoodOnPlate(int position) {
+void PlateController::SetFoodOnPlates(int position) {
     const std::optional<FoodItem> food = foods.At(position);
     if (!food) {
         PlateAt(position).Clear();

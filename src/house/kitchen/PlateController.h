@@ -33,7 +33,7 @@ private:
     void EndTurn();
     void ShowPlateButtons() const;
     void SetAvailableItemsList();
-    void SetFoodOnPlate(int position);
+    void SetFoodOnPlates(int position);
     SinglePlate& PlateAt(int position) const;
 
     std::vector<Handle<SinglePlate>> plates;

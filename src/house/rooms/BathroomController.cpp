@@ -204,11 +204,11 @@ void BathroomController::EnterBathtub() {
         showerFinished = true;
         SetPointer(false, HandPointerLocation::BathtubClick);
     }
-    SetBathtubProps(true);
+    SetShowerObjectsState(true);
     washing->Begin();
 }
 
-void BathroomController::SetBathtubProps(bool shown) const {
+void BathroomController::SetShowerObjectsState(bool shown) const {
     sunHaloObj->SetActive(shown);
     hangingPlantObj->SetActive(!shown);
 }
@@ -216,7 +216,7 @@ void BathroomController::SetBathtubProps(bool shown) const {
 void BathroomController::LeaveBathtub() {
     Constants::inShower = false;
     washing->End();
-    SetBathtubProps(false);
+    SetShowerObjectsState(false);
     DressUpChannels::getActiveDataEvent.Raise();
 }
 

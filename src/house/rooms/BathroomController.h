@@ -36,7 +36,7 @@ private:
     void LeaveToilet();
 
     void EnterBathtub();
-    void SetBathtubProps(bool shown) const;
+    void SetShowerObjectsState(bool shown) const;
     void LeaveBathtub();
 
     void ShowPlace(FeatureReferenceId place, const Camera& view);

@@ -96,7 +96,7 @@ void LivingroomController::OnDisable() {
 }
 
 void LivingroomController::RaycastFunction_OnRaycastHit(RaycastData data) {
-    if (data.raycastHitName) ClickedOn3DObject(*data.raycastHitName);
+    if (data.raycastHitName && !RaycastFunctions::IsPointerOnUI()) ClickedOn3DObject(*data.raycastHitName);
 }
 
 void LivingroomController::ClickedOn3DObject(const Object& object) {

@@ -68,7 +68,7 @@ void SinkController::Describe(Schema<SinkController>& schema) {
 
 void SinkController::OnEnable() {
     const auto onTap = [this](const RaycastData& tap) {
-        if (tap.raycastHitName) ClickedOn3DObject(*tap.raycastHitName);
+        if (tap.raycastHitName && !RaycastFunctions::IsPointerOnUI()) ClickedOn3DObject(*tap.raycastHitName);
     };
     RaycastFunctions::RegisterRaycasting(this, onTap, mainCameraRef);
     returnToSinkMainEvent.Add(this, &SinkController::ReturnToSinkMain);
@@ -107,7 +107,7 @@ void SinkController::OnUpdate() {
 
     // The tap picker reports no release while a dialog is open.
     if (!Input::PointerIsHeld()) CheckReleasedItem();
-    if (selectedToothbrush) DragToothbrush();
+    if (selectedToothbrush) DraggingItem();
 }
 
 void SinkController::SetSelectebleItemsState(bool shown) const {
@@ -184,6 +184,7 @@ Viewpoint SinkController::ViewpointOf(Framing framing) const {
 
 void SinkController::CheckSelectedItem(const Handle<Object>& item) {
     if (!item || !held.IsFree() || !NameContains(*item, "Toothbrush")) return;
+    if (RaycastFunctions::IsPointerOnUI()) return;
     selectedToothbrush = rental->FindUsable(*item);
     if (!selectedToothbrush) return;
 
@@ -196,7 +197,7 @@ void SinkController::CheckSelectedItem(const Handle<Object>& item) {
     Play(SoundList::PickUp_Toothbrush);
 }
 
-void SinkController::DragToothbrush() {
+void SinkController::DraggingItem() {
     Object& brush = held.Item();
     brush.SetPosition(mainCameraRef->ScreenToWorldPoint({Input::PointerPosition(), brushDepth}) +
                       brushOffset);

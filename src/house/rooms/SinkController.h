@@ -55,7 +55,7 @@ private:
     Viewpoint ViewpointOf(Framing framing) const;
 
     void CheckSelectedItem(const Handle<Object>& item);
-    void DragToothbrush();
+    void DraggingItem();
     void SetToothpaste(bool foaming);
     void CheckReleasedItem();
     void PutToothbrushBack();
