@@ -2,8 +2,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/assets/ComponentRegistration.h"
-#include "house/kitchen/KitchenChannels.h"
 #include "engine/core/Random.h"
+#include "house/kitchen/KitchenChannels.h"
 
 namespace progression {
 namespace {
