@@ -28,7 +28,7 @@ bool tracing = false;
 
 void WatchLevel(Session& session) {
     const Handle<SwingfallController> game = SwingfallController::_instance;
-    if (!game || game->Owner().ChildCount() == 0) return;
+    if (!game || !game->assetLoaded || game->Owner().ChildCount() == 0) return;
     if (levelInPlay.Get() != &game->Owner().Child(0)) {
         levelInPlay = game->Owner().Child(0);
         levelStart = session.FramesPlayed();

@@ -140,7 +140,7 @@ void SwingfallController::OnEnable() {
     SetGraphics(Constants::selectedWorld);
     Constants::fromSwingfall = true;
     if (saveProgress) SwingfallSaveHelper::LoadData(*levels);
-    if (loadLevelFromAddressables) PlayNextLevel();
+    if (loadLevelFromAddressables) Start(PlayFirstLevel(LastLevelPlayed()), attempt);
     PlaySwingfallThemeMusic();
 }
 
@@ -186,6 +186,16 @@ void SwingfallController::RefreshControls() {
 void SwingfallController::CloseCovers() {
     boxCoversAnim->SetBool("BoxCovers", true);
     UIManager::Instance()->DeactivateAllUI();
+}
+
+// The loader waits for the level and the screen. The level is held back until the player can see it, or its
+// spider and its timed stars would have a head start.
+Sequence SwingfallController::PlayFirstLevel(Level& level) {
+    co_await NextFrame();
+    LoadAtPath(level.addressablePath, Owner(), activeLevels, level.levelId, [](bool /*success*/) {});
+    UIManager::Instance()->ActivateUI(UserInterfaceReferenceId::SwingfallUI);
+    co_await Until([] { return !AddressableManager::IsLoaderOpen(); });
+    PlayLevel(level);
 }
 
 Sequence SwingfallController::InitLevel() {

@@ -73,6 +73,7 @@ private:
     void RefreshControls();
     void CloseCovers();
 
+    Sequence PlayFirstLevel(Level& level);
     Sequence InitLevel();
     Sequence OpenCovers();
     Sequence FetchLaterLevels();
