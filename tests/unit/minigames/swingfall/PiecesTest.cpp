@@ -9,18 +9,18 @@ namespace {
 class SwingfallPiecesTest : public WorldTest {
 protected:
     /// Spiders on the rope to a plain weight, which they cannot take.
-    Object& BuildSpiders(float pace, bool atOnce) {
+    Object& BuildSpiders(float pace, bool atOnce, float drop = 3) {
         return Build(fmt::format(R"(
             children:
               Hook: {{children: {{MainHook: {{Rigidbody2D: {{bodyType: Static}}}}}}}}
-              Candy: {{position: [0, -3], Rigidbody2D: }}
+              Candy: {{position: [0, {}], Rigidbody2D: }}
               Thread: {{from: minigames/swingfall/Hooks/Rope, with: {{anchor: Hook}}}}
               Spider$i:
                 repeat: 2
                 from: minigames/swingfall/Pieces/Spider
                 with: {{rope: Thread, pace: {}, atOnce: {}}}
             )",
-                                 pace, atOnce));
+                                 -drop, pace, atOnce));
     }
 };
 
@@ -49,6 +49,13 @@ TEST_F(SwingfallPiecesTest, AHastySpiderStillArrivesAndFallsWithItsRope) {
     root.GetInChildren<Rope>()->Cut(3);
     RunFor(2.5f);
     EXPECT_FALSE(spider);
+}
+
+TEST_F(SwingfallPiecesTest, ASpiderArrivesOnARopeWhosePointsCoincide) {
+    const Handle<Spider> spider = BuildSpiders(0.6f, true, 0).GetInChildren<Spider>();
+    RunFor(1);
+    EXPECT_TRUE(spider->spiderOnLastNode);
+    EXPECT_LT(length(Vec2(spider->Owner().Position())), 0.2f);
 }
 
 TEST_F(SwingfallPiecesTest, ASpiderGoesOnWaitingForAMagnetWhenAnotherIsGone) {
