@@ -39,17 +39,17 @@ private:
     void OnWake() override {
         if (!bubble) return;
         constexpr float domeHeightPerRadius = 1.05f;
-        constexpr float shareOfDimple = 0.88f;
+        constexpr float shareOfDimple = 0.97f;
         const float radius = Layout().radius;
         for (const BubbleLayout::Bubble& place : Layout().bubbles) {
             Object& made = bubble->Instantiate(holder);
             made.SetLocalPosition({Vec2(place.position), 0});
-            // Sunk into the body, it leaves the rim of its dimple showing where it comes out.
+            // Sunk into the body, it just fills its dimple where it comes out.
             const float depth = place.position.z + radius * domeHeightPerRadius;
             const float width =
                 radius * shareOfDimple / std::sqrt(1 - std::pow(place.position.z / depth, 2.0f));
             made.SetLocalScale({width, width, depth});
-            made.Get<MeshRenderer>()->color = Lerp(place.color, Color(), 0.2f);
+            made.Get<MeshRenderer>()->color = Lerp(place.color, Color(), 0.12f);
         }
     }
 
