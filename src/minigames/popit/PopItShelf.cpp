@@ -82,8 +82,10 @@ void PopItShelf::Scroll() {
     if (Input::PointerWentUp()) movingCamera = false;
     if (!movingCamera) return;
 
-    const Vec2 moved = std::exchange(lastPanPosition, Input::PointerPosition()) - Input::PointerPosition();
-    const float step = mainCameraRef->ScreenToViewportPoint({moved, 0}).y * Time::Delta() * camScrollSpeed;
+    const auto heightOf = [this](Vec2 pointer) { return mainCameraRef->ScreenToViewportPoint({pointer, 0}).y; };
+    const float moved = heightOf(lastPanPosition) - heightOf(Input::PointerPosition());
+    lastPanPosition = Input::PointerPosition();
+    const float step = moved * Time::Delta() * camScrollSpeed;
     Vec3 position = target->Position();
     position.y = std::clamp(position.y + step, rules.lowestScroll, highestScroll);
     target->SetPosition(position);
