@@ -82,7 +82,9 @@ void PopItShelf::Scroll() {
     if (Input::PointerWentUp()) movingCamera = false;
     if (!movingCamera) return;
 
-    const auto heightOf = [this](Vec2 pointer) { return mainCameraRef->ScreenToViewportPoint({pointer, 0}).y; };
+    const auto heightOf = [this](Vec2 pointer) {
+        return mainCameraRef->ScreenToViewportPoint({pointer, 0}).y;
+    };
     const float moved = heightOf(lastPanPosition) - heightOf(Input::PointerPosition());
     lastPanPosition = Input::PointerPosition();
     const float step = moved * Time::Delta() * camScrollSpeed;
