@@ -140,7 +140,7 @@ void SwingfallController::OnEnable() {
     SetGraphics(Constants::selectedWorld);
     Constants::fromSwingfall = true;
     if (saveProgress) SwingfallSaveHelper::LoadData(*levels);
-    if (loadLevelFromAddressables) Start(PlayFirstLevel(LastLevelPlayed()), attempt);
+    if (loadLevelFromAddressables) Start(PlayFirstLevel(), attempt);
     PlaySwingfallThemeMusic();
 }
 
@@ -190,7 +190,8 @@ void SwingfallController::CloseCovers() {
 
 // The loader waits for the level and the screen. The level is held back until the player can see it, or its
 // spider and its timed stars would have a head start.
-Sequence SwingfallController::PlayFirstLevel(Level& level) {
+Sequence SwingfallController::PlayFirstLevel() {
+    Level& level = LastLevelPlayed();
     co_await NextFrame();
     LoadAtPath(level.addressablePath, Owner(), activeLevels, level.levelId, [](bool /*success*/) {});
     UIManager::Instance()->ActivateUI(UserInterfaceReferenceId::SwingfallUI);

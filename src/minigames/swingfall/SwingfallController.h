@@ -73,7 +73,7 @@ private:
     void RefreshControls();
     void CloseCovers();
 
-    Sequence PlayFirstLevel(Level& level);
+    Sequence PlayFirstLevel();
     Sequence InitLevel();
     Sequence OpenCovers();
     Sequence FetchLaterLevels();
