@@ -6,9 +6,7 @@
 #include "Place.h"
 #include "Vocabulary.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 
 namespace play {
 namespace {
@@ -37,11 +35,8 @@ Finding Active(Session& /*session*/, Arguments& arguments) {
 }
 
 Finding Tappable(Session& /*session*/, Arguments& arguments) {
-    const Place::Aim aim = Place(arguments).ToPress();
+    const Place::Aim aim = Place(arguments).ToUse();
     if (!aim.point) return {false, aim.obstacle};
-    const Handle<Object> widget = UiSystem::ObjectAt(*aim.point);
-    const Handle<Button> button = widget ? widget->GetInParents<Button>() : nullptr;
-    if (button && !button->IsInteractable()) return {false, button->Owner().Path() + " is disabled"};
     return {true, fmt::format("a tap at {:.0f} {:.0f} reaches it", aim.point->x, aim.point->y)};
 }
 

@@ -172,6 +172,17 @@ std::vector<Patch> OwnPatches(Object& object) {
     return patches;
 }
 
+std::vector<Patch> TouchablePatches(Object& object) {
+    const auto takesTouches = [](const auto& component) {
+        return IsWidget(*component) || dynamic_cast<const Collider*>(component.get()) ||
+               dynamic_cast<const Collider2D*>(component.get());
+    };
+    if (std::ranges::none_of(object.Components(), takesTouches)) return {};
+    std::vector<Patch> patches = OwnPatches(object);
+    std::erase_if(patches, [](const Patch& patch) { return patch.kind == Patch::Kind::Picture; });
+    return patches;
+}
+
 std::vector<Patch> PatchesInTree(Object& object) {
     std::vector<Patch> patches = OwnPatches(object);
     for (int index = 0; object.IsActive() && index < object.ChildCount(); ++index) {

@@ -32,7 +32,9 @@ struct Patch {
 
 /// What the object itself shows or offers to a finger, and is on the screen.
 std::vector<Patch> OwnPatches(engine::Object& object);
-/// The same for it and all below it, parents first.
+/// Only what it offers to a finger, which is much quicker to find.
+std::vector<Patch> TouchablePatches(engine::Object& object);
+/// The own patches of it and all below it, parents first.
 std::vector<Patch> PatchesInTree(engine::Object& object);
 /// Where on the screen an object is that has nothing to show or touch, such as an anchor.
 std::vector<Patch> MarkerPatches(engine::Object& object);

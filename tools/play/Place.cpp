@@ -5,6 +5,8 @@
 #include "Patch.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 
 namespace play {
 
@@ -55,6 +57,14 @@ Place::Place(Arguments& arguments) {
 Place::Aim Place::ToPress() const {
     if (pixels && !Rect{Vec2(0), Screen::Size()}.Contains(*pixels)) return {{}, "that point is off screen"};
     return Find(false);
+}
+
+Place::Aim Place::ToUse() const {
+    Aim aim = ToPress();
+    const Handle<Object> widget = aim.point ? UiSystem::ObjectAt(*aim.point) : nullptr;
+    const Handle<Button> button = widget ? widget->GetInParents<Button>() : nullptr;
+    if (button && !button->IsInteractable()) return {{}, button->Owner().Path() + " is disabled"};
+    return aim;
 }
 
 Place::Aim Place::ToMoveTo() const {

@@ -21,9 +21,12 @@ public:
     };
 
     explicit Place(Arguments& arguments);
+    explicit Place(std::string objectPath) : path(std::move(objectPath)) {}
 
     /// Where a finger reaches it. There is none when the object is hidden, off screen or covered.
     Aim ToPress() const;
+    /// The same, but there is none on a disabled button either.
+    Aim ToUse() const;
     /// Where to carry something to it, which may well cover it.
     Aim ToMoveTo() const;
 

@@ -37,7 +37,7 @@ void Session::Start() {
     stage = Stage::Playing;
     RunStartActions(*this);
     const std::string scene = progress.firstScene.data();
-    game->Start(seed + progress.life, scene.empty() ? app::Game::firstScene : scene);
+    game->Start(LifeSeed(), scene.empty() ? app::Game::firstScene : scene);
     StepFrame();
 }
 

@@ -72,6 +72,9 @@ public:
     /// Draws the screen into a file in the shot folder, and returns its path.
     std::filesystem::path Shoot(const std::string& name, int width = defaultShotWidth);
 
+    /// Each life has random numbers of its own.
+    std::uint64_t LifeSeed() const { return seed + progress.life; }
+
     std::uint64_t seed = 1;
 
 private:
