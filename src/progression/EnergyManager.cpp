@@ -73,6 +73,8 @@ void EnergyManager::IncreaseEnergy(RoomProgressId room, int value) {
         const int xp = Constants::tutorial ? needRules[static_cast<size_t>(room)].tutorialXp : restored;
         if (const Handle<ProgressManager> progress = ProgressManager::Current()) progress->UpdateProgress(xp);
         need.held += restored;
+        // The food or the coins that paid for it are saved in this frame.
+        SaveNeeds();
     }
     if (room == Bedroom && need.held == full && Constants::isSleeping) Start(WakeUpOnceInRoom());
     UpdateMoods();
@@ -228,10 +230,14 @@ void EnergyManager::SaveSleeping() const {
 }
 
 void EnergyManager::SaveEnergyAndExit() const {
+    SaveNeeds();
+    PlayerPrefs::Save();
+}
+
+void EnergyManager::SaveNeeds() const {
     if (!needsAreLoaded || Constants::tutorial) return;
     PlayerPrefs::SetString(exitTimeKey, EncodeMoment(platform::Device::Current().Now()));
     for (const NeedRules& rules : needRules) PlayerPrefs::SetInt(rules.key, NeedOf(rules.room).held);
-    PlayerPrefs::Save();
 }
 
 }  // namespace progression

@@ -71,6 +71,7 @@ private:
     Sequence WakeUpOnceInRoom();
     void SaveSleeping() const;
     void SaveEnergyAndExit() const;
+    void SaveNeeds() const;
 
     /// Seconds of a mini-game or a world visit for each point of fun gained, and of food and sleep lost.
     float livingroomModifier = 0;

@@ -5,8 +5,11 @@
 #include <sstream>
 
 #include "Finger.h"
+#include "Gesture.h"
+#include "Patch.h"
 #include "Place.h"
 #include "Session.h"
+#include "engine/scene/Time.h"
 
 namespace play {
 
@@ -21,6 +24,20 @@ bool Hands::TryTap(std::string_view path) {
     const Place::Aim aim = Place(std::string(path)).ToUse();
     if (aim.point) Tap(*aim.point, path);
     return aim.point.has_value();
+}
+
+bool Hands::TryToImitate() {
+    const std::vector<engine::Object*> fingers = ObjectsNamed("Finger/Ripple");
+    if (fingers.empty() || !fingers.front()->IsActive()) return false;
+    const std::string pointer = fingers.front()->Parent()->Parent()->Path();
+    const std::int64_t firstFrame = session.FramesPlayed();
+    const std::vector<Vec2> path = WatchGesture(session, pointer);
+    Say(fmt::format("wait {}", static_cast<float>(session.FramesPlayed() - firstFrame) * engine::Time::frameSeconds));
+    if (path.empty()) return false;
+    Press(0, path.front(), pointer);
+    for (const Vec2& point : path) Move(0, point, 0);
+    Release(0);
+    return true;
 }
 
 void Hands::Press(int finger, Vec2 point, std::string_view aim) {

@@ -18,6 +18,8 @@ public:
     void Tap(engine::Vec2 point, std::string_view aim);
     /// Taps the object if a finger can reach it now, and it is not a disabled button.
     bool TryTap(std::string_view path);
+    /// Copies the gesture of a hand pointer, if one is shown.
+    bool TryToImitate();
     void Press(int finger, engine::Vec2 point, std::string_view aim);
     void Move(int finger, engine::Vec2 goal, float seconds);
     void Release(int finger);

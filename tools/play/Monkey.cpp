@@ -82,7 +82,7 @@ void Monkey::Act() {
         void (Monkey::*act)();
     };
     static constexpr std::array habits{
-        Habit{52, &Monkey::Tap},  Habit{9, &Monkey::DoubleTap}, Habit{17, &Monkey::Drag},
+        Habit{48, &Monkey::Tap}, Habit{4, &Monkey::Imitate},  Habit{9, &Monkey::DoubleTap}, Habit{17, &Monkey::Drag},
         Habit{4, &Monkey::Rub},   Habit{7, &Monkey::Interfere}, Habit{4, &Monkey::PressBack},
         Habit{3, &Monkey::Watch}, Habit{1.5f, &Monkey::Leave},  Habit{2.5f, &Monkey::SpoilServices}};
     (this->*PickByWeight(random, habits, &Habit::percent).act)();
@@ -140,6 +140,10 @@ void Monkey::Interfere() {
     }
     Rest();
     hands.Release(0);
+}
+
+void Monkey::Imitate() {
+    if (!hands.TryToImitate()) Tap();
 }
 
 void Monkey::PressBack() {

@@ -31,6 +31,7 @@ private:
     void Drag();
     void Rub();
     void Interfere();
+    void Imitate();
     void PressBack();
     void Watch();
     void Leave();

@@ -15,7 +15,7 @@ namespace {
 
 using namespace framework;
 
-constexpr double patienceSeconds = 180;
+constexpr double patienceSeconds = 300;
 /// Long enough for a room to load, a camera to arrive, and a dialog to open or close.
 constexpr float settlingSeconds = 0.7f;
 
@@ -23,7 +23,7 @@ constexpr float settlingSeconds = 0.7f;
 constexpr std::array waysOut{"AdCard/CloseAd",  "ConfirmAge",        "ConsentForm/Decline", "Collect",
                              "Gift_0",          "MiniGamesQuit/Quit", "MiniGamesGameOver/Quit", "MiniGamesContinueDialog/Cancel",
                              "QuitSwingfall",   "StartButton",       "Pause",               "CloseSwingfall",
-                             "SkipTutorial",    "LoadMainScene",     "StopWorldAnimation",  "LoadLivingroom"};
+                             "LoadMainScene",     "StopWorldAnimation",  "CloseFoodShop", "Close", "LoadLivingroom"};
 
 bool IsShown(std::string_view path) {
     return std::ranges::any_of(ObjectsNamed(path), [](Object* object) { return IsVisible(*object); });
@@ -93,9 +93,9 @@ private:
     }
 
     bool TapWayOut() {
-        if (std::ranges::any_of(waysOut, [this](const char* path) { return hands.TryTap(path); })) return true;
-        // The first trip cannot be put off.
-        return IsShown("RopeCutting") ? hands.TryTap("Candy") : hands.TryTap("PlaySelectedWorld");
+        const bool inTutorial = Constants::tutorial || Constants::tutorialFromSettings;
+        if (inTutorial && !Constants::dialogActive && !IsShown("AdCard") && hands.TryToImitate()) return true;
+        return std::ranges::any_of(waysOut, [this](const char* path) { return hands.TryTap(path); });
     }
 
     std::string DescribeDeadEnd() const {

@@ -21,6 +21,8 @@ constexpr std::size_t typeSize = 1;
 constexpr std::size_t intSize = 4;
 constexpr std::size_t firstBitsByte = typeSize + intSize;
 constexpr std::size_t bitsPerByte = 8;
+/// Far more than any array has. A damaged count could ask for 256 MB.
+constexpr int mostFlags = 1 << 16;
 
 platform::PreferenceStore& Store() {
     return platform::Device::Current().Preferences();
@@ -136,7 +138,7 @@ std::vector<bool> PlayerPrefs::GetBoolArray(std::string_view key, bool fallback,
         return {};
     }
     const int count = ReadLittleEndian(bytes, typeSize);
-    if (count < 0) {
+    if (count < 0 || count > mostFlags) {
         LogCorrupt(key);
         return {};
     }

@@ -18,6 +18,12 @@ void Load(SceneReferenceId scene) {
     World::Current().LoadScene(std::string(EnumName(scene)));
 }
 
+void UnblockInput() {
+    Constants::blockClickOn3DObjects = false;
+    Constants::blockClickOnUI = false;
+    Constants::dialogActive = false;
+}
+
 }  // namespace
 
 SceneReferenceId SceneManager::GetActiveSceneReferenceId() {
@@ -50,15 +56,15 @@ void SceneManager::OnFirstFrame() {
 void SceneManager::ActivateScene(SceneReferenceId sceneToLoad) {
     if (IsSwitching()) return;
     destination = sceneToLoad;
-    Constants::blockClickOn3DObjects = false;
-    Constants::blockClickOnUI = false;
-    Constants::dialogActive = false;
+    UnblockInput();
     Load(SceneReferenceId::Loading_Scene);
     Start(LoadSceneAsync(sceneToLoad));
 }
 
 Sequence SceneManager::LoadSceneAsync(SceneReferenceId sceneToLoad) {
     co_await Until([] { return IsActive(SceneReferenceId::Loading_Scene); });
+    // The old scene had the rest of a frame in which to block it again.
+    UnblockInput();
     if (IsArcadeScene(sceneToLoad)) co_await RealSeconds(arcadeLoadingSeconds);
     Load(sceneToLoad);
 }

@@ -1,3 +1,5 @@
+#include "Gesture.h"
+
 #include <fmt/format.h>
 
 #include <vector>
@@ -20,7 +22,21 @@ std::optional<Vec2> TouchOf(const std::string& pointer) {
     return Vec2(marks.front()->Position());
 }
 
-/// The fingertip's place in each frame of the next whole gesture.
+/// Does just what a hand pointer shows, knowing nothing of what lies under it.
+void Imitate(Session& session, Arguments& arguments) {
+    const std::string pointer = arguments.Text();
+    const std::vector<Vec2> path = WatchGesture(session, pointer);
+    if (path.empty()) throw Failure(fmt::format("the pointer \"{}\" makes no gesture", pointer));
+    Finger& finger = Finger::Numbered(0);
+    finger.Press(session, path.front());
+    for (const Vec2& point : path) finger.Glide(session, 0, [point] { return point; });
+    finger.Release(session);
+}
+
+const CommandRegistration imitate("imitate POINTER", When::Playing, Imitate);
+
+}  // namespace
+
 std::vector<Vec2> WatchGesture(Session& session, const std::string& pointer) {
     std::vector<Vec2> path;
     bool wasLifted = false;
@@ -31,19 +47,7 @@ std::vector<Vec2> WatchGesture(Session& session, const std::string& pointer) {
         wasLifted |= !touch;
         session.StepFrame();
     }
-    throw Failure(fmt::format("the pointer \"{}\" makes no gesture", pointer));
+    return {};
 }
 
-/// Does just what a hand pointer shows, knowing nothing of what lies under it.
-void Imitate(Session& session, Arguments& arguments) {
-    const std::vector<Vec2> path = WatchGesture(session, arguments.Text());
-    Finger& finger = Finger::Numbered(0);
-    finger.Press(session, path.front());
-    for (const Vec2& point : path) finger.Glide(session, 0, [point] { return point; });
-    finger.Release(session);
-}
-
-const CommandRegistration imitate("imitate POINTER", When::Playing, Imitate);
-
-}  // namespace
 }  // namespace play
