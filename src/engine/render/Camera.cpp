@@ -40,13 +40,16 @@ void Camera::Describe(Schema<Camera>& schema) {
 }
 
 Handle<Camera> Camera::Main() {
-    Handle<Camera> first;
-    for (const Handle<Camera>& camera : FindComponents<Camera>()) {
-        if (!camera->IsEnabled()) continue;
-        if (camera->Owner().tag == "MainCamera") return camera;
-        if (!first) first = camera;
+    // This is asked in every frame, and a tag is much quicker to test than the types of the components.
+    constexpr std::string_view mainTag = "MainCamera";
+    const std::vector<Object*> objects = World::Current().ActiveObjects();
+    for (const bool needsTag : {true, false}) {
+        for (const Object* object : objects) {
+            if (needsTag && object->tag != mainTag) continue;
+            if (const Handle<Camera> camera = object->Get<Camera>(); camera && camera->IsEnabled()) return camera;
+        }
     }
-    return first;
+    return nullptr;
 }
 
 float Camera::FocalLength() const {

@@ -33,6 +33,14 @@ Purchase MakePurchase(const std::string& productId, const std::string& transacti
     return {productId, transactionId, "placeholder-receipt-" + transactionId, deferred};
 }
 
+/// The game grants nothing for an id that it has seen, so the time keeps it new even if the count is lost.
+std::string NewTransactionId() {
+    constexpr int largestNumber = 1'000'000;
+    const int number = Ledger().GetInt(transactionCountKey) % largestNumber + 1;
+    Ledger().SetInt(transactionCountKey, number);
+    return fmt::format("{}.{}", std::chrono::system_clock::to_time_t(Device::Current().Now()), number);
+}
+
 void Enter(const Purchase& purchase) {
     Ledger().SetString(KeyOf(purchase), purchase.productId);
     Ledger().Save();
@@ -96,10 +104,7 @@ void LocalPurchaseService::RestoreTransactions(std::function<void(bool)> onDone)
 
 void LocalPurchaseService::AcceptOffer() {
     if (!Offer()) return;
-    const int number = Ledger().GetInt(transactionCountKey) + 1;
-    Ledger().SetInt(transactionCountKey, number);
-    const Purchase purchase =
-        MakePurchase(std::exchange(offeredId, {}), std::to_string(number), defersPayments);
+    const Purchase purchase = MakePurchase(std::exchange(offeredId, {}), NewTransactionId(), defersPayments);
     Enter(purchase);
     line.Answer([this, purchase](bool succeeded) {
         if (succeeded) {

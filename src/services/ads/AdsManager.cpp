@@ -8,6 +8,7 @@
 #include "services/ads/BannerAdObject.h"
 #include "services/ads/FullScreenAdObject.h"
 #include "services/ads/RewardedVideoAdController.h"
+#include "progression/Amounts.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/UserEarningsController.h"
 #include "services/consent/GDPRController.h"
@@ -24,7 +25,7 @@ constexpr float microsPerDollar = 1'000'000;
 /// Every start counts as the first until the tutorial is complete.
 void CountSession() {
     const bool pastTutorial = PlayerPrefs::HasKey(SavedKeys::tutorialComplete);
-    Constants::currentSession = pastTutorial ? PlayerPrefs::GetInt(SavedKeys::session) + 1 : 1;
+    Constants::currentSession = pastTutorial ? progression::SavedAmount(SavedKeys::session, 0) + 1 : 1;
     PlayerPrefs::SetInt(SavedKeys::session, Constants::currentSession);
 }
 

@@ -10,6 +10,12 @@ namespace {
 
 constexpr float gapBelowBanner = 40;
 
+/// A damaged height would push the HUD off the screen.
+bool IsPlausible(float savedHeight) {
+    constexpr float tallest = 400;
+    return savedHeight > 0 && savedHeight <= tallest;
+}
+
 }  // namespace
 
 void BannerAdObject::ShowAdImplementation() {
@@ -18,7 +24,7 @@ void BannerAdObject::ShowAdImplementation() {
     bannerAlreadyShown = true;
     banner->Show();
 
-    if (!PlayerPrefs::HasKey(SavedKeys::bannerHeight))
+    if (!IsPlausible(PlayerPrefs::GetFloat(SavedKeys::bannerHeight)))
         PlayerPrefs::SetFloat(SavedKeys::bannerHeight, banner->Height() + gapBelowBanner);
     bannerHeight = PlayerPrefs::GetFloat(SavedKeys::bannerHeight);
     Log::Info("Banner - {}, new value - {}", banner->Height(), bannerHeight);

@@ -3,6 +3,7 @@
 #include "framework/core/Constants.h"
 #include "framework/core/PlayerPrefs.h"
 #include "framework/core/SavedKeys.h"
+#include "progression/Amounts.h"
 #include "platform/services/OutsideServices.h"
 #include "services/analytics/AnalyticsEventsQueue.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -159,7 +160,7 @@ void AppEventHelper::LogPaidAdClick(const GameAdInfo& ad) {
 }
 
 void AppEventHelper::LogRewardedVideoWatchedEvent() {
-    const int watched = PlayerPrefs::GetInt(videosWatchedKey) + 1;
+    const int watched = progression::SavedAmount(videosWatchedKey, 0) + 1;
     PlayerPrefs::SetInt(videosWatchedKey, watched);
     const int milestone = watched == 3 || watched == 5 || watched == 10 ? watched : 1;
     LogEvent({AnalyticsType::AttributionService}, true, fmt::format("rw_watched_{:02}", milestone));

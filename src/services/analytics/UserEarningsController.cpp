@@ -6,6 +6,7 @@
 #include "services/analytics/AnalyticsManager.h"
 
 #include <charconv>
+#include <cmath>
 #include <chrono>
 
 namespace services {
@@ -79,7 +80,8 @@ void UserEarningsController::Describe(Schema<UserEarningsController>& schema) {
 }
 
 float UserEarningsController::UserTotalEarningsInUsDollars() {
-    return PlayerPrefs::GetFloat(totalEarningsKey);
+    const float saved = PlayerPrefs::GetFloat(totalEarningsKey);
+    return std::isfinite(saved) && saved > 0 ? saved : 0;
 }
 
 void UserEarningsController::OnFirstFrame() {
