@@ -36,7 +36,8 @@ Belongings TakeStock(const SavedValues& saved) {
         for (const CurrencyType currency : currencies)
             owned[std::string(EnumName(currency))] = wallet->ReturnCurrencyValue(currency);
     }
-    for (const FoodItem& food : FoodData::OwnedFoods()) owned[fmt::format("Food{}", food.foodId)] = food.foodAmount;
+    for (const FoodItem& food : FoodData::OwnedFoods())
+        owned[fmt::format("Food{}", food.foodId)] = food.foodAmount;
     for (const auto& [key, value] : saved) {
         if (!key.starts_with("Unlocked") && !key.starts_with("Bought")) continue;
         const std::vector<bool> flags = PlayerPrefs::GetBoolArray(key);
@@ -65,7 +66,8 @@ Finding NothingIsLost(Session& session, Arguments& /*arguments*/) {
     Belongings owned = TakeStock(session.Device().Preferences().All());
     std::string name;
     for (int amount = 0; file >> name >> amount;) {
-        if (owned[name] < amount) return {false, fmt::format("{} was {} and is {}", name, amount, owned[name])};
+        if (owned[name] < amount)
+            return {false, fmt::format("{} was {} and is {}", name, amount, owned[name])};
     }
     return {true, "all is still there"};
 }
@@ -93,7 +95,8 @@ void PlayAndKill(Session& session, Arguments& arguments) {
     const double seconds = arguments.Seconds();
     arguments.ExpectEnd();
     Monkey monkey(session);
-    const std::int64_t lastFrame = session.FramesPlayed() + Session::FramesIn(seconds * monkey.random.Value());
+    const std::int64_t lastFrame =
+        session.FramesPlayed() + Session::FramesIn(seconds * monkey.random.Value());
     const SavedValues& saved = session.Device().Preferences().All();
     SavedValues before = saved;
     session.BeforeEachFrame([&] {
@@ -122,11 +125,13 @@ void ExpectAmountsInRange() {
     }
     using enum RoomProgressId;
     for (const RoomProgressId room : {Livingroom, Kitchen, Bathroom, Bedroom})
-        ExpectWithin(fmt::format("the need of the {}", EnumName(room)), needs->HeldEnergy(room), 0, EnergyManager::full);
+        ExpectWithin(fmt::format("the need of the {}", EnumName(room)), needs->HeldEnergy(room), 0,
+                     EnergyManager::full);
     ExpectWithin("the level", Constants::level, 1, maxAmount);
     for (int category = 0; category < std::ssize(FoodData::itemCounts); ++category) {
         for (int item = 0; item < FoodData::itemCounts.at(category); ++item)
-            ExpectWithin("a count of food", FoodData::Count(static_cast<FoodCategory>(category), item), 0, maxAmount);
+            ExpectWithin("a count of food", FoodData::Count(static_cast<FoodCategory>(category), item), 0,
+                         maxAmount);
     }
 }
 

@@ -23,7 +23,8 @@ constexpr int largestInt = std::numeric_limits<int>::max();
 
 Harm HarmNamed(const std::string& name) {
     if (name == "negative") return {-7, -7e6f, "-9223372036854775807", -7};
-    if (name == "huge") return {largestInt, std::numeric_limits<float>::max(), "4611686018427387903", largestInt};
+    if (name == "huge")
+        return {largestInt, std::numeric_limits<float>::max(), "4611686018427387903", largestInt};
     return {77'777, std::numeric_limits<float>::quiet_NaN(), "{\"\xff%s <b>../", 77'777};
 }
 
@@ -49,7 +50,8 @@ Value Harmed(const Value& value, const Harm& harm) {
 
 /// An array of one element, half a text, or 0.
 Value Shortened(const Value& value) {
-    if (const std::optional<Bytes> bytes = AsArray(value)) return framework::EncodeBase64(Bytes{bytes->front(), 1, 0, 0, 0});
+    if (const std::optional<Bytes> bytes = AsArray(value))
+        return framework::EncodeBase64(Bytes{bytes->front(), 1, 0, 0, 0});
     if (const auto* text = std::get_if<std::string>(&value)) return text->substr(0, text->size() / 2);
     return std::holds_alternative<int>(value) ? Value(0) : Value(0.0f);
 }
@@ -80,7 +82,8 @@ void Damage(Session& session, Arguments& arguments) {
     store.Commit();
 }
 
-const CommandRegistration damage("damage KEY|all missing|mistyped|garbage|short|negative|huge", When::Anytime, Damage);
+const CommandRegistration damage("damage KEY|all missing|mistyped|garbage|short|negative|huge", When::Anytime,
+                                 Damage);
 
 }  // namespace
 }  // namespace play

@@ -32,7 +32,8 @@ bool Hands::TryToImitate() {
     const std::string pointer = fingers.front()->Parent()->Parent()->Path();
     const std::int64_t firstFrame = session.FramesPlayed();
     const std::vector<Vec2> path = WatchGesture(session, pointer);
-    Say(fmt::format("wait {}", static_cast<float>(session.FramesPlayed() - firstFrame) * engine::Time::frameSeconds));
+    Say(fmt::format("wait {}",
+                    static_cast<float>(session.FramesPlayed() - firstFrame) * engine::Time::frameSeconds));
     if (path.empty()) return false;
     Press(0, path.front(), pointer);
     for (const Vec2& point : path) Move(0, point, 0);

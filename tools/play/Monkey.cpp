@@ -39,11 +39,12 @@ const auto& PickByWeight(RandomStream& random, const Items& items, Weigh weigh) 
 /// Notes the scene, the rooms, screens and dialogs that are shown, and the place where the pet is.
 void NoteViews() {
     reached.insert(World::Current().SceneName());
-    for (const auto& shown : FindComponents<framework::StateController>()) reached.insert(shown->Owner().name);
+    for (const auto& shown : FindComponents<framework::StateController>())
+        reached.insert(shown->Owner().name);
     const std::array places{
-        std::pair{"in the tub", Constants::inShower},    std::pair{"on the toilet", Constants::onToilet},
-        std::pair{"in bed", Constants::inBed},           std::pair{"asleep", Constants::isSleeping},
-        std::pair{"dancing", Constants::isDancing},      std::pair{"at the blender", Constants::isUsingMixer}};
+        std::pair{"in the tub", Constants::inShower}, std::pair{"on the toilet", Constants::onToilet},
+        std::pair{"in bed", Constants::inBed},        std::pair{"asleep", Constants::isSleeping},
+        std::pair{"dancing", Constants::isDancing},   std::pair{"at the blender", Constants::isUsingMixer}};
     for (const auto& [place, isThere] : places) {
         if (isThere) reached.insert(place);
     }
@@ -81,10 +82,11 @@ void Monkey::Act() {
         float percent;
         void (Monkey::*act)();
     };
-    static constexpr std::array habits{
-        Habit{48, &Monkey::Tap}, Habit{4, &Monkey::Imitate},  Habit{9, &Monkey::DoubleTap}, Habit{17, &Monkey::Drag},
-        Habit{4, &Monkey::Rub},   Habit{7, &Monkey::Interfere}, Habit{4, &Monkey::PressBack},
-        Habit{3, &Monkey::Watch}, Habit{1.5f, &Monkey::Leave},  Habit{2.5f, &Monkey::SpoilServices}};
+    static constexpr std::array habits{Habit{48, &Monkey::Tap},      Habit{4, &Monkey::Imitate},
+                                       Habit{9, &Monkey::DoubleTap}, Habit{17, &Monkey::Drag},
+                                       Habit{4, &Monkey::Rub},       Habit{7, &Monkey::Interfere},
+                                       Habit{4, &Monkey::PressBack}, Habit{3, &Monkey::Watch},
+                                       Habit{1.5f, &Monkey::Leave},  Habit{2.5f, &Monkey::SpoilServices}};
     (this->*PickByWeight(random, habits, &Habit::percent).act)();
 }
 
@@ -167,12 +169,15 @@ void Monkey::SpoilServices() {
         float weight;
         const char* line;
     };
-    static constexpr std::array changes{
-        Change{2, "network off"},           Change{6, "network on"},
-        Change{2, "service ads fails"},     Change{1, "service ads late 3"},
-        Change{0.3f, "service ads silent"}, Change{7, "service ads answers"},
-        Change{1, "service purchases fails"}, Change{1, "service purchases late 3"},
-        Change{3, "service purchases answers"}};
+    static constexpr std::array changes{Change{2, "network off"},
+                                        Change{6, "network on"},
+                                        Change{2, "service ads fails"},
+                                        Change{1, "service ads late 3"},
+                                        Change{0.3f, "service ads silent"},
+                                        Change{7, "service ads answers"},
+                                        Change{1, "service purchases fails"},
+                                        Change{1, "service purchases late 3"},
+                                        Change{3, "service purchases answers"}};
     hands.Do(PickByWeight(random, changes, &Change::weight).line);
 }
 
@@ -184,7 +189,8 @@ void Monkey::Rest() {
 
 Monkey::Target Monkey::PickTarget() {
     constexpr float strayShare = 0.1f;
-    const std::vector<Target> targets = random.Value() < strayShare ? std::vector<Target>() : ReachableTargets();
+    const std::vector<Target> targets =
+        random.Value() < strayShare ? std::vector<Target>() : ReachableTargets();
     if (targets.empty()) return {AnyPoint(), "anywhere"};
     const Target& picked = PickByWeight(random, targets, [](const Target& target) {
         return 1 / static_cast<float>(1 + touches[target.path]);

@@ -8,8 +8,8 @@
 
 namespace play {
 
-/// Plays like a small child with an unreliable phone: touches whatever can be touched, most of all what is new
-/// to it, and now and then anything else. It depends only on the seed and on when it starts.
+/// Plays like a small child with an unreliable phone: touches whatever can be touched, most of all what is
+/// new to it, and now and then anything else. It depends only on the seed and on when it starts.
 class Monkey {
 public:
     explicit Monkey(Session& playSession);

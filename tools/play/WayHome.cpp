@@ -20,10 +20,23 @@ constexpr double patienceSeconds = 300;
 constexpr float settlingSeconds = 0.7f;
 
 /// The buttons that lead towards the living room, most pressing first.
-constexpr std::array waysOut{"AdCard/CloseAd",  "ConfirmAge",        "ConsentForm/Decline", "Collect",
-                             "Gift_0",          "MiniGamesQuit/Quit", "MiniGamesGameOver/Quit", "MiniGamesContinueDialog/Cancel",
-                             "QuitSwingfall",   "StartButton",       "Pause",               "CloseSwingfall",
-                             "LoadMainScene",     "StopWorldAnimation",  "CloseFoodShop", "Close", "LoadLivingroom"};
+constexpr std::array waysOut{"AdCard/CloseAd",
+                             "ConfirmAge",
+                             "ConsentForm/Decline",
+                             "Collect",
+                             "Gift_0",
+                             "MiniGamesQuit/Quit",
+                             "MiniGamesGameOver/Quit",
+                             "MiniGamesContinueDialog/Cancel",
+                             "QuitSwingfall",
+                             "StartButton",
+                             "Pause",
+                             "CloseSwingfall",
+                             "LoadMainScene",
+                             "StopWorldAnimation",
+                             "CloseFoodShop",
+                             "Close",
+                             "LoadLivingroom"};
 
 bool IsShown(std::string_view path) {
     return std::ranges::any_of(ObjectsNamed(path), [](Object* object) { return IsVisible(*object); });
@@ -62,7 +75,8 @@ private:
     }
 
     bool Opens(std::string_view button, std::string_view view) {
-        return Tap(button) && Await(fmt::format("{} does not open {}", button, view), [&] { return IsShown(view); });
+        return Tap(button) &&
+               Await(fmt::format("{} does not open {}", button, view), [&] { return IsShown(view); });
     }
 
     bool Follow(const std::vector<std::string>& route) {
@@ -70,7 +84,8 @@ private:
     }
 
     bool Tap(std::string_view path) {
-        if (!Await(fmt::format("{} cannot be tapped", path), [&] { return hands.TryTap(path); })) return false;
+        if (!Await(fmt::format("{} cannot be tapped", path), [&] { return hands.TryTap(path); }))
+            return false;
         hands.Wait(settlingSeconds);
         return true;
     }
@@ -114,7 +129,8 @@ private:
         for (const auto& [name, isSet] : flags) {
             if (isSet) shown.emplace_back(name);
         }
-        return fmt::format("{}, in {} with {}", obstacle, World::Current().SceneName(), fmt::join(shown, ", "));
+        return fmt::format("{}, in {} with {}", obstacle, World::Current().SceneName(),
+                           fmt::join(shown, ", "));
     }
 
     Session& session;

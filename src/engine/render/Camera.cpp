@@ -46,7 +46,8 @@ Handle<Camera> Camera::Main() {
     for (const bool needsTag : {true, false}) {
         for (const Object* object : objects) {
             if (needsTag && object->tag != mainTag) continue;
-            if (const Handle<Camera> camera = object->Get<Camera>(); camera && camera->IsEnabled()) return camera;
+            if (const Handle<Camera> camera = object->Get<Camera>(); camera && camera->IsEnabled())
+                return camera;
         }
     }
     return nullptr;

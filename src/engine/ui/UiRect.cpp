@@ -52,6 +52,8 @@ Rect UiRect::LocalRect() const {
 }
 
 Vec2 UiRect::Size() const {
+    // A rect that does not stretch need not ask all that are above it.
+    if (anchors.min == anchors.max) return size - Vec2(inset.x + inset.z, inset.y + inset.w);
     return size + AnchoredArea().Size();
 }
 

@@ -3,8 +3,8 @@
 #include "framework/core/Constants.h"
 #include "framework/core/PlayerPrefs.h"
 #include "framework/core/SavedKeys.h"
-#include "progression/Amounts.h"
 #include "platform/services/OutsideServices.h"
+#include "progression/Amounts.h"
 #include "services/analytics/AnalyticsEventsQueue.h"
 #include "services/analytics/AnalyticsManager.h"
 

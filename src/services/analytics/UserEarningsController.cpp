@@ -6,8 +6,8 @@
 #include "services/analytics/AnalyticsManager.h"
 
 #include <charconv>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 
 namespace services {
 namespace {
