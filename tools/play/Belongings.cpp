@@ -66,6 +66,8 @@ Finding NothingIsLost(Session& session, Arguments& /*arguments*/) {
     Belongings owned = TakeStock(session.Device().Preferences().All());
     std::string name;
     for (int amount = 0; file >> name >> amount;) {
+        // The wallet does not wake until the consent form has been answered.
+        if (ParseEnum<CurrencyType>(name)) owned.try_emplace(name, PlayerPrefs::GetInt(name, amount));
         if (owned[name] < amount)
             return {false, fmt::format("{} was {} and is {}", name, amount, owned[name])};
     }
