@@ -1,5 +1,6 @@
-// pibbo-bench [--frames N] [SCRIPT | FOLDER]...
-// Plays the scripts, by default all of tests/play, and measures each view of which they take a picture.
+// pibbo-bench [--frames N] [--processor-time] [SCRIPT | FOLDER]...
+// Plays the scripts, by default those of tools/bench and tests/play, measures each view of which they take a
+// picture, and ends with every figure beside its goal.
 
 #include <fmt/core.h>
 
@@ -7,8 +8,8 @@
 #include <set>
 #include <span>
 
-#include "bench/StartUp.h"
 #include "bench/ViewMeter.h"
+#include "bench/WholeProgram.h"
 #include "platform/Desktop.h"
 #include "play/Runner.h"
 
@@ -26,24 +27,40 @@ void AddScripts(const fs::path& path, std::set<fs::path>& scripts) {
     }
 }
 
-bool Run(std::span<char*> arguments) {
+struct Request {
     int frames = 40;
-    if (arguments.size() >= 2 && std::string_view(arguments[0]) == "--frames") {
-        frames = std::stoi(arguments[1]);
-        arguments = arguments.subspan(2);
-    }
     std::set<fs::path> scripts;
-    for (const char* path : arguments) AddScripts(path, scripts);
-    if (arguments.empty()) AddScripts("tests/play", scripts);
+};
 
-    bench::MeasureStartUp();
-    bench::ViewMeter meter(frames);
+Request ReadRequest(std::span<char*> arguments) {
+    Request request;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        if (argument == "--frames" && index + 1 < arguments.size()) {
+            request.frames = std::stoi(arguments[++index]);
+        } else if (argument == "--processor-time") {
+            bench::Clock::countsProcessorTime = true;
+        } else {
+            AddScripts(argument, request.scripts);
+        }
+    }
+    if (request.scripts.empty()) {
+        for (const char* folder : {"tools/bench", "tests/play"}) AddScripts(folder, request.scripts);
+    }
+    return request;
+}
+
+bool Run(const Request& request) {
+    const bench::Scoreboard scoreboard;
+    const double bareMegabytes = bench::MeasureWholeProgram(scoreboard);
+    bench::ViewMeter meter(scoreboard, request.frames, bareMegabytes);
     meter.PrintHeading();
     bool passed = true;
-    for (const fs::path& script : scripts) {
+    for (const fs::path& script : request.scripts) {
         const fs::path shotFolder = platform::ProgramFolder() / "shots" / script.stem();
         passed &= play::RunScript({.script = script, .shotFolder = shotFolder, .observer = &meter});
     }
+    scoreboard.Print();
     return passed;
 }
 
@@ -53,7 +70,7 @@ int main(int argc, char** argv) {
     // The lines are printed by the game's processes, which may end without warning.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
-        return Run(std::span(argv, argc).subspan(1)) ? 0 : 1;
+        return Run(ReadRequest(std::span(argv, argc).subspan(1))) ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <functional>
 #include <string>
 
 namespace play {
@@ -12,7 +12,8 @@ class Observer {
 public:
     virtual ~Observer() = default;
 
-    virtual void OnFrame(std::chrono::nanoseconds took) = 0;
+    /// Calls `step` once.
+    virtual void RunFrame(Session& session, const std::function<void()>& step) = 0;
     /// Takes the place of the picture.
     virtual void OnShot(Session& session, const std::string& name) = 0;
 };

@@ -55,9 +55,11 @@ void Session::StepFrame() {
     ++framesPlayed;
     MoveClock(1.0 / engine::Time::framesPerSecond);
     for (const auto& action : frameActions) action();
-    const auto start = std::chrono::steady_clock::now();
-    Application::Step();
-    if (options.observer) options.observer->OnFrame(std::chrono::steady_clock::now() - start);
+    if (options.observer) {
+        options.observer->RunFrame(*this, Application::Step);
+    } else {
+        Application::Step();
+    }
     FailOnLoggedException();
 }
 

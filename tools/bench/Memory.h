@@ -4,8 +4,7 @@ namespace bench {
 
 /// The most memory that this process has held so far.
 double PeakMegabytes();
-
-/// Prints the time to the game's first picture, beside that of a bare drawing surface that is cleared once.
-void MeasureStartUp();
+/// What this process has allocated and not yet freed.
+double AllocatedMegabytes();
 
 }  // namespace bench
