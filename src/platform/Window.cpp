@@ -61,10 +61,6 @@ std::vector<WindowEvent> Window::Poll() {
     return events;
 }
 
-void Window::Wait(std::chrono::milliseconds longest) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
-}
-
 bool Window::IsClosing() const {
     return closed || askedToEnd != 0;
 }

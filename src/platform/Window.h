@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -33,8 +32,6 @@ public:
 
     /// Takes in all that has happened since the last call.
     std::vector<WindowEvent> Poll();
-    /// Sleeps until something happens or the time is up.
-    static void Wait(std::chrono::milliseconds longest);
 
     bool IsMinimized() const { return minimized; }
     /// The player closed the window, or the program got SIGTERM or SIGINT.

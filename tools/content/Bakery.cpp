@@ -14,6 +14,7 @@
 #include "content/Mistakes.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/DataFolder.h"
+#include "engine/assets/Packing.h"
 #include "engine/assets/Pipeline.h"
 #include "engine/core/Hash.h"
 
@@ -38,25 +39,23 @@ struct Job {
 };
 
 /// Another process may be reading or writing the same file, so it appears whole or not at all.
-template <class Writer>
-void Replace(const fs::path& path, Writer write) {
+void WriteFile(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
     const fs::path partial = fmt::format("{}.{}.partial", path.string(), gettid());
-    write(partial);
+    std::ofstream file(partial, std::ios::binary);
+    if (!(file << bytes).flush()) throw std::runtime_error("Cannot write " + partial.string());
     fs::rename(partial, path);
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    Replace(path, [&bytes](const fs::path& partial) {
-        std::ofstream file(partial, std::ios::binary);
-        if (!(file << bytes).flush()) throw std::runtime_error("Cannot write " + partial.string());
-    });
-}
+std::string BakeOrRecall(const Job& job, const std::string& key) {
+    const char* cacheFolder = std::getenv("PIBBO_BAKE_CACHE");
+    if (!cacheFolder) return job.baker->bake(job.address);
 
-void CopyFile(const fs::path& from, const fs::path& to) {
-    Replace(to, [&from](const fs::path& partial) {
-        fs::copy_file(from, partial, fs::copy_options::overwrite_existing);
-    });
+    const fs::path cached = fs::path(cacheFolder) / key;
+    if (std::ifstream file{cached, std::ios::binary}) return {std::istreambuf_iterator(file), {}};
+    std::string bytes = job.baker->bake(job.address);
+    WriteFile(cached, bytes);
+    return bytes;
 }
 
 /// Whether anything had to be done.
@@ -66,14 +65,7 @@ bool Run(const Job& job) {
     std::ifstream(job.Stamp()) >> stamped;
     if (stamped == key && fs::exists(job.Output())) return false;
 
-    const char* cacheFolder = std::getenv("PIBBO_BAKE_CACHE");
-    const fs::path cached = cacheFolder ? fs::path(cacheFolder) / key : fs::path();
-    if (cacheFolder && fs::exists(cached)) {
-        CopyFile(cached, job.Output());
-    } else {
-        WriteFile(job.Output(), job.baker->bake(job.address));
-        if (cacheFolder) CopyFile(job.Output(), cached);
-    }
+    WriteFile(job.Output(), Pack(BakeOrRecall(job, key)));
     WriteFile(job.Stamp(), key);
     return true;
 }

@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr std::chrono::milliseconds longestNap{250};
+/// With some drivers, waiting for an event means looking for one every millisecond.
+constexpr std::chrono::milliseconds nap{100};
 
 void Feed(const platform::WindowEvent& event) {
     using Kind = platform::WindowEvent::Kind;
@@ -34,7 +35,7 @@ void WindowLoop::Run() {
         for (const platform::WindowEvent& event : window.Poll()) Feed(event);
         Application::SetPaused(PauseReason::Minimized, window.IsMinimized());
         if (window.IsMinimized()) {
-            platform::Window::Wait(longestNap);
+            std::this_thread::sleep_for(nap);
             Application::Idle(TakeElapsedSeconds());
         } else {
             Play(TakeElapsedSeconds());

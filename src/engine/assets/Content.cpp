@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/assets/Expansion.h"
+#include "engine/assets/Packing.h"
 #include "engine/assets/Palette.h"
 
 namespace engine {
@@ -229,13 +230,13 @@ std::string Content::Text(std::string_view kind, std::string_view address) const
 
 std::string Content::Baked(std::string_view kind, std::string_view address) const {
     if (beforeBakedRead) beforeBakedRead(kind, address);
-    std::optional<std::string> bytes = ReadFile(BakedPath(kind, address));
-    if (!bytes) throw ContentError(fmt::format("The {} \"{}\" has not been baked.", kind, address));
-    return *std::move(bytes);
+    const std::optional<std::string> packed = ReadFile(BakedPath(kind, address));
+    if (!packed) throw ContentError(fmt::format("The {} \"{}\" has not been baked.", kind, address));
+    return Unpack(*packed);
 }
 
 std::string Content::BakedPath(std::string_view kind, std::string_view address) const {
-    return fmt::format("{}/baked/{}.{}", state->dataFolder, address, kind);
+    return fmt::format("{}/baked/{}.{}.zst", state->dataFolder, address, kind);
 }
 
 const Palette& Content::Colors() const {

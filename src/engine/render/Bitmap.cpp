@@ -22,6 +22,22 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
     }
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1), channels);
+    const int right = width > 1 ? channels : 0;
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* upper = At(0, 2 * y);
+        const std::uint8_t* lower = At(0, std::min(2 * y + 1, height - 1));
+        std::uint8_t* to = half.At(0, y);
+        for (int x = 0; x < half.width; ++x, upper += right, lower += right) {
+            for (int channel = 0; channel < channels; ++channel, ++upper, ++lower) {
+                *to++ = (upper[0] + upper[right] + lower[0] + lower[right] + 2) / 4;
+            }
+        }
+    }
+    return half;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& path) const {
     if (channels != 4) throw std::invalid_argument("only colour images can be saved");
     std::vector<std::uint8_t> pixels = bytes;

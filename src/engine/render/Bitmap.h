@@ -17,6 +17,9 @@ struct Bitmap {
     /// Copies `source`, which must fit and have as many channels, with its top left corner at (x, y).
     void Paste(const Bitmap& source, int x, int y);
 
+    /// Half as wide and high, rounded down but never to nothing.
+    Bitmap Halved() const;
+
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& path) const;
 

@@ -1,5 +1,7 @@
 #include "engine/render/DrawContext.h"
 
+#include <algorithm>
+
 #include "engine/model/MeshData.h"
 #include "engine/render/RenderPass.h"
 #include "engine/render/Sprite.h"
@@ -26,18 +28,41 @@ Rect Extent(std::span<const FlatVertex> vertices, const Mat4& transform) {
     return extent;
 }
 
+bool IsDrawnAlike(const FlatBatch& first, const FlatBatch& second) {
+    return first.texture == second.texture && first.rounded == second.rounded && first.clip == second.clip;
+}
+
+bool Touches(const FlatBatch& batch, const Rect& area) {
+    return std::ranges::any_of(batch.areas,
+                               [&area](const Rect& taken) { return !taken.Intersection(area).IsEmpty(); });
+}
+
+/// The letters of a word and the layers of a box become one area, which keeps the list short.
+void Occupy(FlatBatch& batch, const Rect& area) {
+    if (batch.areas.empty() || batch.areas.back().Intersection(area).IsEmpty()) {
+        batch.areas.push_back(area);
+    } else {
+        Rect& last = batch.areas.back();
+        last = {glm::min(last.min, area.min), glm::max(last.max, area.max)};
+    }
+}
+
 }  // namespace
 
 DrawContext::DrawContext(RenderPass& target) : pass(target) {}
 
 void DrawContext::Triangles(const Texture* texture, std::span<const FlatVertex> vertices,
                             const Mat4& transform, Blend blend) {
-    AddPolygons(3, texture, vertices, transform, blend);
+    AddPolygons(3, vertices, transform, {.texture = texture, .blend = blend});
 }
 
 void DrawContext::Quads(const Texture* texture, std::span<const FlatVertex> vertices, const Mat4& transform,
                         Blend blend) {
-    AddPolygons(4, texture, vertices, transform, blend);
+    AddPolygons(4, vertices, transform, {.texture = texture, .blend = blend});
+}
+
+void DrawContext::RoundedQuads(std::span<const FlatVertex> vertices, const Mat4& transform, float softness) {
+    AddPolygons(4, vertices, transform, {.softness = softness});
 }
 
 void DrawContext::DrawSprite(const Sprite* sprite, const Rect& rect, const Mat4& transform,
@@ -64,36 +89,43 @@ void DrawContext::DrawMesh(MeshDraw mesh) {
 }
 
 void DrawContext::NoteOpaque(const Rect& area) {
-    const bool coversScreen = area.Intersection(pass.viewport) == pass.viewport;
-    if (pass.isOverlay && coversScreen && clips.empty() && Tint().a >= 1) pass.hidesEarlierPasses = true;
+    if (!pass.isOverlay || Tint().a < 1) return;
+    const Rect painted = area.Intersection(Clip().value_or(pass.viewport));
+    if (painted == pass.viewport) pass.hidesEarlierPasses = true;
+    if (AreaOf(painted) > AreaOf(pass.largestOpaque)) pass.largestOpaque = painted;
 }
 
-void DrawContext::AddPolygons(std::size_t corners, const Texture* texture,
-                              std::span<const FlatVertex> vertices, const Mat4& transform, Blend blend) {
+void DrawContext::AddPolygons(std::size_t corners, std::span<const FlatVertex> vertices,
+                              const Mat4& transform, const Brush& brush) {
     const Color tint = Tint();
     if (vertices.size() < corners || tint.a <= 0) return;
-    if (!clips.empty() && Extent(vertices, transform).Intersection(clips.back()).IsEmpty()) return;
+    const Rect area = Extent(vertices, transform);
+    if (!clips.empty() && area.Intersection(clips.back()).IsEmpty()) return;
 
-    FlatBatch& batch = BatchFor(texture);
+    FlatBatch& batch = BatchFor(brush, area);
+    if (pass.isOverlay) Occupy(batch, area);
     for (; vertices.size() >= corners; vertices = vertices.subspan(corners)) {
         const auto first = static_cast<std::uint32_t>(pass.vertices.size());
         for (const FlatVertex& vertex : vertices.first(corners)) {
-            pass.vertices.push_back(
-                {TransformPoint(transform, vertex.position), vertex.uv, Pack(vertex.color * tint, blend)});
+            pass.vertices.push_back({TransformPoint(transform, vertex.position), vertex.uv,
+                                     Pack(vertex.color * tint, brush.blend), brush.softness.value_or(0)});
         }
         for (std::uint32_t corner = 2; corner < corners; ++corner) {
-            pass.indices.insert(pass.indices.end(), {first, first + corner - 1, first + corner});
-            batch.indexCount += 3;
+            batch.indices.insert(batch.indices.end(), {first, first + corner - 1, first + corner});
         }
     }
 }
 
-FlatBatch& DrawContext::BatchFor(const Texture* texture) {
-    auto* last = pass.ordered.empty() ? nullptr : std::get_if<FlatBatch>(&pass.ordered.back());
-    if (last && last->texture == texture && last->clip == Clip()) return *last;
-
-    const FlatBatch batch{texture, Clip(), static_cast<std::uint32_t>(pass.indices.size())};
-    return std::get<FlatBatch>(pass.ordered.emplace_back(batch));
+// The earliest batch that will do, so that the like layers of many cards or buttons end up together.
+FlatBatch& DrawContext::BatchFor(const Brush& brush, const Rect& area) {
+    const FlatBatch wanted{.texture = brush.texture, .rounded = brush.softness.has_value(), .clip = Clip()};
+    FlatBatch* earliest = nullptr;
+    for (auto item = pass.ordered.rbegin(); item != pass.ordered.rend(); ++item) {
+        auto* batch = std::get_if<FlatBatch>(&*item);
+        if (batch && IsDrawnAlike(*batch, wanted)) earliest = batch;
+        if (!batch || !pass.isOverlay || Touches(*batch, area)) break;
+    }
+    return earliest ? *earliest : std::get<FlatBatch>(pass.ordered.emplace_back(wanted));
 }
 
 std::optional<Rect> DrawContext::Clip() const {

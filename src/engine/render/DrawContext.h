@@ -42,9 +42,10 @@ struct SpriteStyle {
     bool flipY = false;
 };
 
-/// What a Drawable draws with. It only records, and makes no graphics call; triangles that follow each
-/// other with one texture and one clip rectangle become one draw call, whatever their blending.
-/// Flat triangles are two-sided, are hidden by solid meshes in front of them, and hide nothing.
+/// What a Drawable draws with. It only records, and makes no graphics call; triangles with one
+/// texture and one clip rectangle become one draw call, whatever their blending, if they follow each other
+/// or, in an overlay, if nothing drawn between them is in the way. Flat triangles are two-sided, are hidden
+/// by solid meshes in front of them, and hide nothing.
 class DrawContext {
 public:
     explicit DrawContext(RenderPass& target);
@@ -55,6 +56,9 @@ public:
     /// Four vertices a quad, in order round its edge.
     void Quads(const Texture* texture, std::span<const FlatVertex> vertices, const Mat4& transform = Mat4(1),
                Blend blend = Blend::Alpha);
+    /// Plain quads that are painted only where their `uv` is within 1 of (0, 0), which rounds corners. The
+    /// edge fades over the outer `softness` of that radius; 0 is crisp.
+    void RoundedQuads(std::span<const FlatVertex> vertices, const Mat4& transform, float softness);
     /// Covers `rect` in the xy plane of `transform`. No sprite means plain colour.
     void DrawSprite(const Sprite* sprite, const Rect& rect, const Mat4& transform,
                     const SpriteStyle& style = {});
@@ -78,10 +82,17 @@ public:
     bool IsOverlay() const;
 
 private:
+    struct Brush {
+        const Texture* texture = nullptr;
+        Blend blend = Blend::Alpha;
+        /// Only for rounded quads.
+        std::optional<float> softness;
+    };
+
     /// Adds polygons of `corners` vertices each.
-    void AddPolygons(std::size_t corners, const Texture* texture, std::span<const FlatVertex> vertices,
-                     const Mat4& transform, Blend blend);
-    FlatBatch& BatchFor(const Texture* texture);
+    void AddPolygons(std::size_t corners, std::span<const FlatVertex> vertices, const Mat4& transform,
+                     const Brush& brush);
+    FlatBatch& BatchFor(const Brush& brush, const Rect& area);
     std::optional<Rect> Clip() const;
 
     RenderPass& pass;

@@ -114,6 +114,36 @@ RenderPass RecordOverlay(Overlay& overlay) {
     return pass;
 }
 
+bool LiesWithin(const Rect& area, const Bounds& bounds, const RenderPass& pass) {
+    const Mat4 worldToClip = pass.projection * InverseAffine(pass.pose);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::bvec3 isHigh(corner & 1, corner & 2, corner & 4);
+        const Vec4 clip = worldToClip * Vec4(glm::mix(bounds.min, bounds.max, isHigh), 1);
+        if (clip.w <= 0 || !area.Contains(pass.viewport.At(Vec2(clip) / clip.w * 0.5f + 0.5f))) return false;
+    }
+    return true;
+}
+
+/// Spares the cameras what lies behind a large panel, such as a dialog's.
+void HideBehindPanel(std::vector<RenderPass>& passes) {
+    constexpr float leastShareOfScreen = 0.1f;
+    constexpr float smoothedEdge = 4;
+    Rect panel;
+    for (const RenderPass& pass : passes) {
+        if (AreaOf(pass.largestOpaque) > AreaOf(panel)) panel = pass.largestOpaque;
+    }
+    if (AreaOf(panel) < leastShareOfScreen * Screen::Width() * Screen::Height()) return;
+
+    panel = {panel.min + smoothedEdge, panel.max - smoothedEdge};
+    for (RenderPass& pass : passes) {
+        if (pass.isOverlay) continue;
+        pass.hidden = panel;
+        std::erase_if(pass.solids, [&](const MeshDraw& solid) {
+            return solid.outlineWidth == 0 && LiesWithin(panel, solid.worldBounds, pass);
+        });
+    }
+}
+
 }  // namespace
 
 std::vector<RenderPass> RecordFrame() {
@@ -133,6 +163,7 @@ std::vector<RenderPass> RecordFrame() {
         add(RecordCamera(*camera, cast.drawables));
     }
     for (Overlay* overlay : cast.overlays) add(RecordOverlay(*overlay));
+    HideBehindPanel(passes);
     return passes;
 }
 

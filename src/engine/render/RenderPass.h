@@ -16,6 +16,10 @@ namespace engine {
 class Texture;
 struct MeshData;
 
+inline float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
 /// One part of a model, posed and coloured. What it points at must last until the frame is drawn.
 struct MeshDraw {
     const MeshData* mesh = nullptr;
@@ -35,20 +39,26 @@ struct MeshDraw {
     std::optional<Rect> clip;
 };
 
-/// A run of a pass's flat triangles that is one draw call.
+/// Flat triangles of a pass that are one draw call.
 struct FlatBatch {
     const Texture* texture = nullptr;
+    bool rounded = false;
     std::optional<Rect> clip;
-    std::uint32_t firstIndex = 0;
-    std::uint32_t indexCount = 0;
+    /// Into the pass's vertices.
+    std::vector<std::uint32_t> indices;
+    /// In an overlay, the parts of the screen that the triangles lie in.
+    std::vector<Rect> areas;
 };
 
 /// A FlatVertex in the world, its colour multiplied by alpha. With alpha 0 the colour is simply added,
 /// which is how both blends share a draw call.
 struct PackedVertex {
     Vec3 position{0};
+    /// In a rounded batch, the place in a disc of radius 1, outside which nothing is painted.
     Vec2 uv{0};
     std::array<std::uint8_t, 4> color{};
+    /// The fraction of that disc's radius over which its edge fades.
+    float softness = 0;
 };
 
 /// All that one camera or one overlay shows, recorded and not yet drawn.
@@ -61,6 +71,10 @@ struct RenderPass {
     bool isOverlay = false;
     /// It paints over the whole screen, so the passes before it need not be drawn.
     bool hidesEarlierPasses = false;
+    /// For an overlay, the largest rectangle that it paints over.
+    Rect largestOpaque;
+    /// For a camera, a part of the screen that an overlay will paint over.
+    std::optional<Rect> hidden;
     /// From the viewer's space to the world.
     Mat4 pose{1};
     Mat4 projection{1};
@@ -74,7 +88,6 @@ struct RenderPass {
     /// Drawn next, in this order.
     std::vector<std::variant<FlatBatch, MeshDraw>> ordered;
     std::vector<PackedVertex> vertices;
-    std::vector<std::uint32_t> indices;
 };
 
 }  // namespace engine

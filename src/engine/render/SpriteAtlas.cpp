@@ -6,13 +6,13 @@ namespace engine {
 
 namespace {
 
-constexpr int pageSide = 2048;
-constexpr int largestPackedSide = 640;
-// One texel of the smallest halved copy: with this margin and alignment, neighbours never bleed together.
-constexpr int margin = 8;
+constexpr int pageSide = 1024;
+constexpr int largestPackedSide = 400;
+// With this margin, neighbours never bleed together.
+constexpr int margin = Texture::grid;
 
 int CellSide(int pictureSide) {
-    return (pictureSide + margin - 1) / margin * margin + 2 * margin;
+    return Texture::RoundUpToGrid(pictureSide) + 2 * margin;
 }
 
 // The edge pixels are repeated outwards, so that a sprite that fills its rectangle keeps a hard edge.
@@ -31,13 +31,13 @@ Bitmap WithMargin(const Bitmap& picture) {
 }  // namespace
 
 Sprite::Region SpriteAtlas::Add(const Bitmap& picture) {
-    if (std::max(picture.width, picture.height) > largestPackedSide) return {.texture = &AddTexture(picture)};
+    if (std::max(picture.width, picture.height) > largestPackedSide)
+        return {.texture = &textures.emplace_back(picture)};
 
-    const Bitmap cell = WithMargin(picture);
-    Shelf& shelf = ShelfFor(cell.width, cell.height);
-    shelf.page->Write(cell, shelf.used, shelf.top);
+    Shelf& shelf = ShelfFor(CellSide(picture.width), CellSide(picture.height));
+    shelf.page->Add({WithMargin(picture), shelf.used, shelf.top});
     const Vec2 topLeft(shelf.used + margin, shelf.top + margin);
-    shelf.used += cell.width;
+    shelf.used += CellSide(picture.width);
 
     return {.texture = shelf.page,
             .bottomLeft = (topLeft + Vec2(0, picture.height)) / Vec2(pageSide),
@@ -54,11 +54,7 @@ SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(int width, int height) {
         const int top = last.top + last.height;
         if (top + height <= pageSide) return shelves.emplace_back(last.page, top, height);
     }
-    return shelves.emplace_back(&AddTexture(Bitmap(pageSide, pageSide)), 0, height);
-}
-
-Texture& SpriteAtlas::AddTexture(Bitmap pixels) {
-    return *textures.emplace_back(std::make_unique<Texture>(std::move(pixels)));
+    return shelves.emplace_back(&textures.emplace_back(pageSide, 4), 0, height);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <deque>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -24,9 +24,8 @@ private:
     };
 
     Shelf& ShelfFor(int width, int height);
-    Texture& AddTexture(Bitmap pixels);
 
-    std::vector<std::unique_ptr<Texture>> textures;
+    std::deque<Texture> textures;
     std::vector<Shelf> shelves;
 };
 

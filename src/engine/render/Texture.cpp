@@ -10,11 +10,12 @@ std::uint64_t lastId = 0;
 
 }  // namespace
 
-Texture::Texture(Bitmap pixels, Wrap wrapMode) : image(std::move(pixels)), wrap(wrapMode), id(++lastId) {}
-
-void Texture::Write(const Bitmap& patch, int x, int y) {
-    image.Paste(patch, x, y);
-    ++revision;
+Texture::Texture(Bitmap pixels, Wrap wrapMode)
+    : width(pixels.width), height(pixels.height), channels(pixels.channels), wrap(wrapMode), id(++lastId) {
+    Add({std::move(pixels)});
 }
+
+Texture::Texture(int side, int bytesPerPixel)
+    : width(side), height(side), channels(bytesPerPixel), id(++lastId) {}
 
 }  // namespace engine

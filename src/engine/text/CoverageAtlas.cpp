@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
@@ -15,9 +16,8 @@ namespace {
 constexpr int pageSize = 2048;
 /// Clear pixels round every shape, which its smaller copies blur into.
 constexpr int margin = 4;
-/// Growth and softness are rounded to these fractions, so that animating them cannot flood the atlas.
+/// Growth is rounded to this fraction of a pixel, so that animating it cannot flood the atlas.
 constexpr float growthSteps = 4;
-constexpr float softnessSteps = 8;
 
 int RasterSize(float pixels) {
     constexpr std::array sizes{12, 24, 36, 48, 64, 96, 128, 192};
@@ -97,45 +97,31 @@ const CoverageAtlas::Stamp& CoverageAtlas::Glyph(Face face, std::uint32_t index,
     return stamp;
 }
 
-const CoverageAtlas::Stamp& CoverageAtlas::Disc(float pixelRadius, float softness) {
-    const int size = RasterSize(pixelRadius);
-    const float steps = std::round(std::clamp(softness, 0.0f, 1.0f) * softnessSteps);
-    const auto [entry, isNew] = discs.try_emplace({size, static_cast<int>(steps)});
-    if (!isNew) return entry->second;
-
-    const auto radius = static_cast<float>(size);
-    const float fade = std::max(radius * steps / softnessSteps, 1.5f);
-    const int half = size + margin;
-    Bitmap picture(2 * half, 2 * half, 1);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const float distance = glm::length(Vec2(x - half, y - half) + 0.5f);
-            *picture.At(x, y) = ToByte(glm::smoothstep(0.0f, fade, radius + 0.75f - distance));
-        }
-    }
-    entry->second = Add(picture, Vec2(static_cast<float>(-half)), radius);
-    return entry->second;
-}
-
 CoverageAtlas::Stamp CoverageAtlas::Add(const Bitmap& picture, Vec2 bottomLeft, float unit) {
-    if (shelfX + picture.width > pageSize) {
+    // Filtering reaches half a texel beyond the picture, also in its smallest copy.
+    constexpr int gutter = Texture::grid / 2;
+    Bitmap cell(Texture::RoundUpToGrid(picture.width + 2 * gutter),
+                Texture::RoundUpToGrid(picture.height + 2 * gutter), 1);
+    cell.Paste(picture, gutter, gutter);
+
+    if (shelfX + cell.width > pageSize) {
         shelfY += shelfHeight;
         shelfX = shelfHeight = 0;
     }
-    if (pages.empty() || shelfY + picture.height > pageSize) {
-        pages.push_back(std::make_shared<Texture>(Bitmap(pageSize, pageSize, 1)));
+    if (pages.empty() || shelfY + cell.height > pageSize) {
+        pages.push_back(std::make_shared<Texture>(pageSize, 1));
         shelfX = shelfY = shelfHeight = 0;
     }
-    pages.back()->Write(picture, shelfX, shelfY);
+    const Vec2 topLeft(shelfX + gutter, shelfY + gutter);
+    const int cellX = std::exchange(shelfX, shelfX + cell.width);
+    shelfHeight = std::max(shelfHeight, cell.height);
+    pages.back()->Add({std::move(cell), cellX, shelfY});
 
-    const Stamp stamp{.texture = pages.back().get(),
-                      .uvMin = Vec2(shelfX, shelfY + picture.height) / float{pageSize},
-                      .uvMax = Vec2(shelfX + picture.width, shelfY) / float{pageSize},
-                      .min = bottomLeft / unit,
-                      .max = (bottomLeft + Vec2(picture.width, picture.height)) / unit};
-    shelfX += picture.width;
-    shelfHeight = std::max(shelfHeight, picture.height);
-    return stamp;
+    return {.texture = pages.back().get(),
+            .uvMin = (topLeft + Vec2(0, picture.height)) / float{pageSize},
+            .uvMax = (topLeft + Vec2(picture.width, 0)) / float{pageSize},
+            .min = bottomLeft / unit,
+            .max = (bottomLeft + Vec2(picture.width, picture.height)) / unit};
 }
 
 }  // namespace engine

@@ -14,8 +14,7 @@ namespace engine {
 class Texture;
 struct Bitmap;
 
-/// Colourless shapes, rasterised when first asked for: glyphs, their outlines, and the discs that round
-/// the corners of boxes. They share a texture so that a panel and its labels make one draw call.
+/// Glyphs and their outlines, colourless, rasterised into shared textures when first asked for.
 class CoverageAtlas {
 public:
     struct Stamp {
@@ -23,7 +22,7 @@ public:
         const Texture* texture = nullptr;
         Vec2 uvMin{0};
         Vec2 uvMax{0};
-        /// The corners of the picture from the shape's origin: in ems for a glyph, in radii for a disc.
+        /// The corners of the picture from the shape's origin, in ems.
         Vec2 min{0};
         Vec2 max{0};
     };
@@ -32,15 +31,12 @@ public:
 
     /// A glyph fit to be shown `pixelSize` high, grown all round by `growth` ems.
     const Stamp& Glyph(Face face, std::uint32_t index, float pixelSize, float growth);
-    /// A disc that fades out over the outer `softness` of its radius; 0 is a crisp edge.
-    const Stamp& Disc(float pixelRadius, float softness);
 
 private:
     /// `bottomLeft` is the picture's corner from the shape's origin, in pixels, of which `unit` make 1.
     Stamp Add(const Bitmap& picture, Vec2 bottomLeft, float unit);
 
     std::map<std::tuple<Face, std::uint32_t, int, int>, Stamp> glyphs;
-    std::map<std::tuple<int, int>, Stamp> discs;
     std::vector<std::shared_ptr<Texture>> pages;
     int shelfX = 0;
     int shelfY = 0;

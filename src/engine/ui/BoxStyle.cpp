@@ -4,11 +4,12 @@
 #include <array>
 
 #include "engine/render/DrawContext.h"
-#include "engine/text/CoverageAtlas.h"
 
 namespace engine {
 namespace {
 
+/// The room round a shape that its smoothed edge needs.
+constexpr float fringe = 2;
 constexpr Color white;
 constexpr Color warmLight{1, 1, 0.9f};
 
@@ -39,6 +40,18 @@ struct Shape {
     float radius = 0;
 };
 
+/// Plain triangles are cheaper to fill than rounded ones, but take a draw call of their own.
+bool IsLarge(const Rect& rect) {
+    constexpr float leastSide = 500;
+    return std::min(rect.Width(), rect.Height()) >= leastSide;
+}
+
+void NoteOpaqueIfUpright(DrawContext& context, const Rect& rect, const Mat4& transform) {
+    if (transform[0].y != 0 || transform[1].x != 0) return;
+    context.NoteOpaque({Vec2(TransformPoint(transform, Vec3(rect.min, 0))),
+                        Vec2(TransformPoint(transform, Vec3(rect.max, 0)))});
+}
+
 class ShapePainter {
 public:
     ShapePainter(DrawContext& target, const Mat4& pose) : context(target), transform(pose) {}
@@ -55,22 +68,29 @@ public:
         const float radius = std::clamp(shape.radius, 0.0f, std::min(rect.Width(), rect.Height()) / 2);
 
         // The four quarters of a disc make the corners, and its middle is stretched between them.
-        const CoverageAtlas::Stamp& disc = CoverageAtlas::Shared().Disc(radius, softness);
-        const Vec2 middle = (disc.uvMin + disc.uvMax) / 2.0f;
-        const std::array uvs{disc.uvMin, middle, middle, disc.uvMax};
-        const std::array stops{rect.min + radius + disc.min * radius, rect.min + radius, rect.max - radius,
-                               rect.max - radius + disc.max * radius};
+        const float reach = radius > 0 ? 1 + fringe / radius : 0;
+        const std::array uvs{-reach, 0.0f, 0.0f, reach};
+        const std::array stops{rect.min + radius * (1 - reach), rect.min + radius, rect.max - radius,
+                               rect.max - radius * (1 - reach)};
         const auto at = [&](size_t x, size_t y) {
-            return vertex({stops[x].x, stops[y].y}, {uvs[x].x, uvs[y].y});
+            return vertex({stops[x].x, stops[y].y}, {uvs[x], uvs[y]});
         };
+
+        std::vector<FlatVertex> quads;
         for (size_t y = 0; y < 3; ++y) {
             for (size_t x = 0; x < 3; ++x) {
                 if (stops[x + 1].x <= stops[x].x || stops[y + 1].y <= stops[y].y) continue;
-                if (x == 1 && y == 1 && covered.Contains(stops[1]) && covered.Contains(stops[2])) continue;
+                const bool isMiddle = x == 1 && y == 1;
+                if (isMiddle && covered.Contains(stops[1]) && covered.Contains(stops[2])) continue;
                 const std::array quad{at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)};
-                context.Quads(disc.texture, quad, transform);
+                if (isMiddle && IsLarge(rect)) {
+                    context.Quads(nullptr, quad, transform);
+                } else {
+                    quads.insert(quads.end(), quad.begin(), quad.end());
+                }
             }
         }
+        context.RoundedQuads(quads, transform, Clamp01(softness));
     }
 
     /// What a later shape will hide. Leaving it out saves most of the pixels of a large panel.
@@ -112,7 +132,10 @@ void BoxStyle::Draw(DrawContext& context, const Rect& rect, const Mat4& transfor
 
     ShapePainter painter(context, transform);
     const bool opaque = color.a == 1 && bottom.a == 1 && softness == 0 && context.Tint().a == 1;
-    if (opaque) painter.covered = inner.Core();
+    if (opaque) {
+        painter.covered = inner.Core();
+        NoteOpaqueIfUpright(context, body.Core(), transform);
+    }
     if (shadow > 0) {
         const Color shade = uiShadowColor.WithAlpha(uiShadowColor.a * color.a);
         const Shape cast = outer.Inset(-shadow).Shifted(-shadow, -shadow);

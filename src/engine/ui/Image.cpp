@@ -41,7 +41,6 @@ void Image::Draw(DrawContext& context) {
         DrawSprite(context, rect);
     } else {
         BoxStyle::Draw(context, FilledPart(rect), Owner().WorldMatrix(), color);
-        if (IsSolidUprightBox()) context.NoteOpaque(UiRect::OnScreen(Owner()));
     }
 }
 
@@ -63,12 +62,6 @@ void Image::DrawSprite(DrawContext& context, Rect rect) const {
         context.DrawSprite(&*sprite, {rect.min - drop, rect.max - drop}, Owner().WorldMatrix(), cast);
     }
     context.DrawSprite(&*sprite, rect, Owner().WorldMatrix(), style);
-}
-
-bool Image::IsSolidUprightBox() const {
-    const bool opaque = color.a >= 1 && bottomColor.value_or(color).a >= 1;
-    const bool whole = radius == 0 && softness == 0 && border == 0 && fill == FillMethod::None;
-    return opaque && whole && Owner().Rotation() == Quat(1, 0, 0, 0);
 }
 
 Rect Image::FilledPart(Rect rect) const {

@@ -34,7 +34,6 @@ public:
 
 private:
     void DrawSprite(DrawContext& context, Rect rect) const;
-    bool IsSolidUprightBox() const;
     Rect FilledPart(Rect rect) const;
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/assets/Packing.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/synth/Vorbis.h"
@@ -47,7 +48,7 @@ void ToneTest::AddTone(const std::string& kind, const std::string& name, float h
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] = amplitude * std::sin(fullTurn * hertz * Duration(i));
     content.AddFile(name + "." + kind + ".yaml", "{}");
-    std::ofstream(content.BakedPath(kind, name), std::ios::binary) << EncodeVorbis({tone});
+    std::ofstream(content.BakedPath(kind, name), std::ios::binary) << Pack(EncodeVorbis({tone}));
 }
 
 LoudspeakerTest::LoudspeakerTest() {

@@ -71,7 +71,10 @@ void Silhouette::AddPass(const RenderPass& pass) {
         if (const auto* draw = std::get_if<MeshDraw>(&item)) AddMesh(*this, *draw);
     }
     for (const PackedVertex& vertex : pass.vertices) points.push_back(vertex.position);
-    triangles += static_cast<int>(pass.indices.size() / 3);
+    for (const auto& item : pass.ordered) {
+        if (const auto* batch = std::get_if<FlatBatch>(&item))
+            triangles += static_cast<int>(batch->indices.size() / 3);
+    }
 }
 
 Bounds Silhouette::Box() const {

@@ -23,6 +23,7 @@ constexpr GlVertexArray::Attribute flatLayout[] = {
     {GlVertexArray::Type::Float, 3, offsetof(PackedVertex, position)},
     {GlVertexArray::Type::Float, 2, offsetof(PackedVertex, uv)},
     {GlVertexArray::Type::Fraction, 4, offsetof(PackedVertex, color)},
+    {GlVertexArray::Type::Float, 1, offsetof(PackedVertex, softness)},
 };
 
 void Switch(GLenum capability, bool on) {
@@ -88,7 +89,7 @@ void SetLook(GlProgram& program, const RenderPass& pass, const MeshDraw& draw) {
 }  // namespace
 
 GlDevice::GlDevice()
-    : flatVertices(flatLayout, sizeof(PackedVertex)), gradientVertices(flatLayout, sizeof(PackedVertex)) {
+    : flatVertices(flatLayout, sizeof(PackedVertex)), viewportVertices(flatLayout, sizeof(PackedVertex)) {
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -135,7 +136,14 @@ void GlDevice::BeginFrame(std::span<const RenderPass> passes, int width, int hei
 void GlDevice::BeginPass(const RenderPass& pass) {
     const glm::ivec4 viewport = ToPixels(pass.viewport);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    flatVertices.Fill(std::as_bytes(std::span(pass.vertices)), pass.indices, GL_STREAM_DRAW);
+
+    std::vector<std::uint32_t> indices;
+    for (const auto& item : pass.ordered) {
+        if (const auto* batch = std::get_if<FlatBatch>(&item))
+            indices.insert(indices.end(), batch->indices.begin(), batch->indices.end());
+    }
+    flatVertices.Fill(std::as_bytes(std::span(pass.vertices)), indices, GL_STREAM_DRAW);
+    nextFlatIndex = 0;
 }
 
 void GlDevice::DrawCameraPass(const RenderPass& pass, bool isFirst) {
@@ -143,6 +151,7 @@ void GlDevice::DrawCameraPass(const RenderPass& pass, bool isFirst) {
     glDepthRangef(overlayDepth, 1);
     glDisable(GL_SCISSOR_TEST);
     if (!isFirst) Clear(GL_DEPTH_BUFFER_BIT);
+    if (pass.hidden) BlockOut(*pass.hidden);
 
     for (const MeshDraw& solid : pass.solids) DrawMesh(pass, solid);
     if (const auto& background = pass.background) {
@@ -192,27 +201,40 @@ void GlDevice::Resolve() {
     smooth->CopyToBound();
 }
 
+// With the nearest depth there, the camera's pixels are turned away before they are shaded.
+void GlDevice::BlockOut(const Rect& area) {
+    Scissor(area);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    FillViewport({}, -1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 // It lies on the far plane and is drawn after the solids, so it costs only where it shows.
 void GlDevice::DrawGradient(const RenderPass::Background& background) {
-    const auto corner = [&background](float x, float y) -> PackedVertex {
-        const glm::u8vec4 bytes(glm::round((y > 0 ? background.top : background.bottom).ToVec4() * 255.0f));
-        return {.position = {x, y, 1}, .color = {bytes.r, bytes.g, bytes.b, 255}};
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_FALSE);
+    FillViewport(background, 1);
+}
+
+void GlDevice::FillViewport(const RenderPass::Background& colors, float depth) {
+    const auto corner = [&](float x, float y) -> PackedVertex {
+        const glm::u8vec4 bytes(glm::round((y > 0 ? colors.top : colors.bottom).ToVec4() * 255.0f));
+        return {.position = {x, y, depth}, .color = {bytes.r, bytes.g, bytes.b, 255}};
     };
     const std::array corners{corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)};
     constexpr std::array<std::uint32_t, 6> indices{0, 1, 2, 0, 2, 3};
-    gradientVertices.Fill(std::as_bytes(std::span(corners)), indices, GL_STREAM_DRAW);
+    viewportVertices.Fill(std::as_bytes(std::span(corners)), indices, GL_STREAM_DRAW);
 
     UseProgram({}).Set("projection", Mat4(1));
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    Submit(gradientVertices, 0, indices.size());
+    Submit(viewportVertices, 0, indices.size());
 }
 
 void GlDevice::DrawFlat(const RenderPass& pass, const FlatBatch& batch) {
-    UseProgram({.textured = batch.texture != nullptr})
+    UseProgram({.textured = batch.texture != nullptr, .rounded = batch.rounded})
         .Set("projection", pass.projection * InverseAffine(pass.pose));
     BindTexture(batch.texture);
     Scissor(batch.clip);
@@ -220,7 +242,9 @@ void GlDevice::DrawFlat(const RenderPass& pass, const FlatBatch& batch) {
     glDisable(GL_CULL_FACE);
     Switch(GL_DEPTH_TEST, !pass.isOverlay);
     glDepthMask(GL_FALSE);
-    Submit(flatVertices, batch.firstIndex, batch.indexCount);
+    const auto indexCount = static_cast<std::uint32_t>(batch.indices.size());
+    Submit(flatVertices, nextFlatIndex, indexCount);
+    nextFlatIndex += indexCount;
 }
 
 void GlDevice::DrawMesh(const RenderPass& pass, const MeshDraw& draw) {
@@ -260,6 +284,7 @@ GlProgram& GlDevice::UseProgram(const Features& features) {
     if (found == programs.end()) {
         std::string defines;
         if (features.textured) defines += "#define TEXTURED\n";
+        if (features.rounded) defines += "#define ROUNDED\n";
         if (features.skinned) defines += "#define SKINNED\n";
         if (features.glossy) defines += "#define GLOSSY\n";
         if (features.outline) defines += "#define OUTLINE\n";

@@ -31,6 +31,7 @@ private:
     struct Features {
         bool mesh = false;
         bool textured = false;
+        bool rounded = false;
         bool skinned = false;
         bool glossy = false;
         bool outline = false;
@@ -42,7 +43,9 @@ private:
     void DrawCameraPass(const RenderPass& pass, bool isFirst);
     void DrawOverlayPass(const RenderPass& pass);
     void BeginPass(const RenderPass& pass);
+    void BlockOut(const Rect& area);
     void DrawGradient(const RenderPass::Background& background);
+    void FillViewport(const RenderPass::Background& colors, float depth);
     void DrawFlat(const RenderPass& pass, const FlatBatch& batch);
     void DrawMesh(const RenderPass& pass, const MeshDraw& draw);
     void TakeNearerDepthSlice();
@@ -60,7 +63,7 @@ private:
     GlCache<std::uint64_t, GlTexture> textures;
     GlCache<const MeshData*, GlMesh> meshes;
     GlVertexArray flatVertices;
-    GlVertexArray gradientVertices;
+    GlVertexArray viewportVertices;
 
     FrameStatistics statistics;
     /// Once the last mesh is drawn, the rest of the overlays go straight onto the single-sampled picture,
@@ -68,6 +71,8 @@ private:
     int overlayMeshesLeft = 0;
     bool isResolved = false;
     int depthSlicesLeft = 0;
+    /// The indices of a pass's batches lie one after the other, in the order in which they are drawn.
+    std::uint32_t nextFlatIndex = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
+
 namespace engine {
 
 class Texture;
@@ -19,7 +21,7 @@ public:
 
 private:
     GLuint name = 0;
-    int revision = -1;
+    std::size_t uploadedPatches = 0;
 };
 
 }  // namespace engine

@@ -145,29 +145,41 @@ inline constexpr std::string_view flatVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 3) in float softness;
 uniform mat4 projection;
 out vec4 lit;
 out vec2 texel;
+flat out float blur;
 
 void main() {
     gl_Position = projection * vec4(position, 1.0);
     lit = color;
     texel = uv;
+    blur = softness;
 }
 )";
 
+/// Round corners are worked out, not looked up: on a software renderer a texture costs several times as much.
 inline constexpr std::string_view flatFragment = R"(
 in vec4 lit;
 in vec2 texel;
+flat in float blur;
 uniform sampler2D picture;
 out vec4 pixel;
 
 // Leans towards the larger of two halved copies, which keeps text and icons sharp.
 const float sharpness = -0.35;
+const float crispEdgePixels = 1.4;
 
 void main() {
 #ifdef TEXTURED
     pixel = lit * texture(picture, texel, sharpness);
+#elif defined(ROUNDED)
+    vec2 across = dFdx(texel);
+    vec2 up = dFdy(texel);
+    float crispEdge = crispEdgePixels * sqrt(max(dot(across, across), dot(up, up))) + 1e-5;
+    float inside = 1.0 - length(texel) + (blur > 0.0 ? 0.0 : 0.5 * crispEdge);
+    pixel = lit * smoothstep(0.0, max(blur, crispEdge), inside);
 #else
     pixel = lit;
 #endif

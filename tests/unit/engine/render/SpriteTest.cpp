@@ -21,6 +21,17 @@ float AreaOf(const std::vector<FlatVertex>& quads) {
     return area;
 }
 
+/// Of every patch that covers the texel.
+std::vector<int> RedsAt(const Texture& texture, glm::ivec2 texel) {
+    std::vector<int> reds;
+    for (const auto& [pixels, x, y] : texture.Patches()) {
+        const glm::ivec2 within = texel - glm::ivec2(x, y);
+        if (within.x >= 0 && within.y >= 0 && within.x < pixels.width && within.y < pixels.height)
+            reds.push_back(*pixels.At(within.x, within.y));
+    }
+    return reds;
+}
+
 TEST_F(SpriteTest, RefusesWhatTheRasterizerWouldDropAndNamesTheLine) {
     for (const char* element :
          {"<text>A</text>", "<g><use href='#a'/></g>", "<rect clip-path='url(#a)'/>",
@@ -50,7 +61,7 @@ TEST_F(SpriteTest, SpritesShareAnAtlasWithoutOverwritingEachOther) {
         for (const float along : {0.01f, 0.99f}) {
             const glm::ivec2 texel(glm::mix(bottomLeft, topRight, along) *
                                    Vec2(texture->Width(), texture->Height()));
-            EXPECT_EQ(texture->Pixels().At(texel.x, texel.y)[0], index);
+            EXPECT_EQ(RedsAt(*texture, texel), std::vector{index});
         }
         textureChanges += texture != sprites.front().AtlasRegion().texture;
     }
