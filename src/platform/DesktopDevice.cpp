@@ -25,9 +25,8 @@ std::filesystem::path FindDataFolder() {
     return std::filesystem::path(home != nullptr ? home : "/") / ".local/share" / name;
 }
 
-void TellPlayer(const std::string& message) {
+void PrintTrouble(const std::string& message) {
     fmt::print(stderr, "{}\n", message);
-    ShowDesktopNotice("Pibbohaven", message);
 }
 
 bool LeadsOutside(const ifaddrs& entry) {
@@ -38,7 +37,7 @@ bool LeadsOutside(const ifaddrs& entry) {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice() : folder(FindDataFolder()), preferences(folder, TellPlayer) {}
+DesktopDevice::DesktopDevice() : folder(FindDataFolder()), preferences(folder, PrintTrouble) {}
 
 Device::TimePoint DesktopDevice::Now() const {
     return std::chrono::system_clock::now();

@@ -15,7 +15,10 @@ PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& folder, TroubleHandler troubleHandler)
     : file(std::make_unique<PreferenceFile>(folder)), onTrouble(std::move(troubleHandler)) {
-    values = file->Load(onTrouble);
+    values = file->Load([this](const std::string& message) {
+        untoldTroubles.push_back(SaveTrouble::Damaged);
+        onTrouble(message);
+    });
 }
 
 PreferenceStore::~PreferenceStore() = default;
@@ -89,14 +92,21 @@ void PreferenceStore::Commit() {
     }
     if (const auto failure = file ? file->Write(values, changedKeys, syncWanted) : std::nullopt) {
         commitsUntilRetry = commitsBetweenRetries;
-        if (!std::exchange(failing, true)) {
+        if (!std::exchange(hasFailed, true)) {
+            untoldTroubles.push_back(SaveTrouble::CannotWrite);
             onTrouble(fmt::format("The game cannot be saved ({}). It plays on and keeps trying.", *failure));
         }
         return;
     }
     changedKeys.clear();
     syncWanted = false;
-    failing = false;
+}
+
+std::optional<SaveTrouble> PreferenceStore::TakeTrouble() {
+    if (untoldTroubles.empty()) return std::nullopt;
+    const SaveTrouble oldest = untoldTroubles.front();
+    untoldTroubles.erase(untoldTroubles.begin());
+    return oldest;
 }
 
 }  // namespace platform

@@ -4,14 +4,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
 class PreferenceFile;
+
+enum class SaveTrouble { Damaged, CannotWrite };
 
 /// The saved state: ints, floats and strings under text keys. It is a map in memory over one file. All the
 /// writes between two commits reach the file together or not at all, and the game commits once a frame.
@@ -20,7 +24,7 @@ public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
-    /// Hears what the player should be told: a damaged file, a disk that cannot be written.
+    /// Hears the details of any trouble, for the log.
     using TroubleHandler = std::function<void(const std::string& message)>;
 
     /// A store without a file, for tests and tools.
@@ -48,6 +52,9 @@ public:
     /// Writes what has changed. After a failure the changes are kept, and tried again by a later commit.
     void Commit();
 
+    /// The oldest trouble of which the player has not been told. Each kind comes once at most.
+    std::optional<SaveTrouble> TakeTrouble();
+
 private:
     template <class T>
     const T* Find(std::string_view key) const;
@@ -56,9 +63,10 @@ private:
     Keys changedKeys;
     std::unique_ptr<PreferenceFile> file;
     TroubleHandler onTrouble;
+    std::vector<SaveTrouble> untoldTroubles;
     int commitsUntilRetry = 0;
     bool syncWanted = false;
-    bool failing = false;
+    bool hasFailed = false;
 };
 
 }  // namespace platform

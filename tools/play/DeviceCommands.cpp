@@ -1,6 +1,8 @@
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 #include <ctime>
 
 #include "Session.h"
@@ -40,6 +42,16 @@ void SetNetwork(Session& session, Arguments& arguments) {
     session.Device().networkReachable = arguments.OneOf({"on", "off"}) == "on";
 }
 
+/// A limit of nothing on the size of files fails every write, as a full disk does.
+void SetDisk(Session& session, Arguments& arguments) {
+    session.expectsSaveTrouble = true;
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = arguments.OneOf({"full", "free"}) == "full" ? 0 : limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 void Tilt(Session& /*session*/, Arguments& arguments) {
     engine::InputFeed::SetAcceleration({arguments.Number(), arguments.Number(), arguments.Number()});
 }
@@ -57,6 +69,7 @@ const CommandRegistration timeZone("timezone HOURS-EAST", When::Setting, SetTime
 const CommandRegistration locale("locale NAME", When::Setting, SetLocale);
 const CommandRegistration screen("screen WIDTH HEIGHT", When::Setting, SetScreen);
 const CommandRegistration network("network on|off", When::Setting, SetNetwork);
+const CommandRegistration disk("disk full|free", When::Playing, SetDisk);
 const CommandRegistration tilt("tilt X Y Z", When::Playing, Tilt);
 const CheckRegistration link("link ADDRESS-PART", When::Playing, OpenedLink);
 

@@ -24,7 +24,9 @@ struct Session::Drawing {
 Session::Session(Options runOptions, const std::filesystem::path& saveFolder, Progress& runProgress)
     : options(std::move(runOptions)),
       progress(runProgress),
-      device(saveFolder, [](const std::string& trouble) { throw Failure(trouble); }) {
+      device(saveFolder, [this](const std::string& trouble) {
+          if (!expectsSaveTrouble) throw Failure(trouble);
+      }) {
     device.now = progress.clock;
     ListenToLog(options.verbose);
     game = std::make_unique<app::Game>();

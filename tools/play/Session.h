@@ -76,6 +76,8 @@ public:
     std::uint64_t LifeSeed() const { return seed + progress.life; }
 
     std::uint64_t seed = 1;
+    /// Otherwise any trouble with the save fails the script.
+    bool expectsSaveTrouble = false;
 
 private:
     enum class Stage { NotStarted, Playing, Ended };
