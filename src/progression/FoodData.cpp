@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/Content.h"
 #include "engine/core/EnumNames.h"
 #include "framework/core/PlayerPrefs.h"
 #include "progression/Amounts.h"
@@ -11,6 +12,11 @@ namespace {
 
 std::string KeyOf(FoodCategory category) {
     return fmt::format("Food_Base_{}", static_cast<int>(category) + 1);
+}
+
+int KindsOfFood(size_t category) {
+    const Node& tastes = Content::Current().Definition("data", "house/kitchen/Tastes");
+    return static_cast<int>(tastes.Items()[category].Items().size());
 }
 
 }  // namespace
@@ -23,7 +29,7 @@ void FoodData::Add(FoodCategory category, int item, int amount) {
 std::vector<FoodItem> FoodData::OwnedFoods() {
     std::vector<FoodItem> owned;
     for (const FoodCategory category : EnumValues<FoodCategory>()) {
-        for (int item = 0; item < itemCounts[static_cast<size_t>(category)]; ++item) {
+        for (int item = 0; item < std::ssize(Counts(category)); ++item) {
             if (Count(category, item) > 0) owned.emplace_back(category, item, Count(category, item));
         }
     }
@@ -33,7 +39,7 @@ std::vector<FoodItem> FoodData::OwnedFoods() {
 void FoodData::LoadFoodStorage() {
     for (const FoodCategory category : EnumValues<FoodCategory>()) {
         const auto index = static_cast<size_t>(category);
-        foodBases[index] = PlayerPrefs::GetPaddedIntArray(KeyOf(category), 0, itemCounts[index]);
+        foodBases[index] = PlayerPrefs::GetPaddedIntArray(KeyOf(category), 0, KindsOfFood(index));
         for (int& count : foodBases[index]) count = SaturatedAmount(count);
     }
     foodStorageLoaded = true;

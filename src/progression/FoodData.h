@@ -37,8 +37,7 @@ class FoodData {
 public:
     FoodData() = delete;
 
-    /// How many kinds of food each category has.
-    static constexpr std::array itemCounts{6, 6, 6, 6, 3, 4};
+    static constexpr std::size_t categoryCount = 6;
     /// The item of FoodCategory::Potions that restores sleep.
     static constexpr int energyPotion = 1;
 
@@ -59,7 +58,7 @@ private:
     static std::vector<int>& Counts(FoodCategory category);
 
     /// Empty until the first load.
-    static inline std::array<std::vector<int>, itemCounts.size()> foodBases;
+    static inline std::array<std::vector<int>, categoryCount> foodBases;
 };
 
 }  // namespace progression

@@ -38,7 +38,7 @@ private:
 
     std::vector<Handle<SinglePlate>> plates;
     /// The foods' containers, by category and item number.
-    std::array<std::vector<Handle<Object>>, progression::FoodData::itemCounts.size()> foodTypes;
+    std::array<std::vector<Handle<Object>>, progression::FoodData::categoryCount> foodTypes;
 
     FoodCircle foods;
 };
