@@ -14,7 +14,6 @@ public:
     static inline int coinsRewardAmount = 0;
 
     static bool IsReviveReady();
-    static bool IsDoubleRevReady();
 
     void QuitMiniGame();
 

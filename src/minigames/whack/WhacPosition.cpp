@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/physics/Collider.h"
+#include "framework/input/RaycastFunctions.h"
 #include "minigames/whack/WhacAMoleController.h"
 
 namespace minigames {
@@ -35,6 +36,8 @@ void WhacPosition::Rest() {
 }
 
 void WhacPosition::OnColliderPressed() {
+    // The second of two taps on Resume lands on the closing dialog, when the pause is already over.
+    if (RaycastFunctions::IsPointerOnUI()) return;
     WhacAMoleController::instance->AnimateHammer(positionIndex);
 }
 
