@@ -36,7 +36,6 @@ struct PosePart {
 
 constexpr PosePart<Vec3> worldPosition{Property::Position, &Object::Position, &Object::SetPosition};
 constexpr PosePart<Vec3> localPosition{Property::Position, &Object::LocalPosition, &Object::SetLocalPosition};
-constexpr PosePart<Quat> worldRotation{Property::Rotation, &Object::Rotation, &Object::SetRotation};
 constexpr PosePart<Quat> localRotation{Property::Rotation, &Object::LocalRotation, &Object::SetLocalRotation};
 constexpr PosePart<Vec3> localScale{Property::Scale, &Object::LocalScale, &Object::SetLocalScale};
 
@@ -100,10 +99,6 @@ Tween Tween::MoveLocal(Handle<Object> object, Vec3 to, float seconds) {
     return Tween(Steer(*object, localPosition, seconds, Straight(to)));
 }
 
-Tween Tween::Rotate(Handle<Object> object, Vec3 to, float seconds) {
-    return Tween(Steer(*object, worldRotation, seconds, Turn(to)));
-}
-
 Tween Tween::RotateLocal(Handle<Object> object, Vec3 to, float seconds) {
     return Tween(Steer(*object, localRotation, seconds, Turn(to)));
 }
@@ -128,22 +123,11 @@ Tween Tween::PathLocal(Handle<Object> object, std::vector<Vec3> points, float se
     return Tween(Steer(*object, localPosition, seconds, Curve(std::move(points))));
 }
 
-Tween Tween::Tint(Handle<Component> component, Color to, float seconds) {
-    const Begin change = FieldChange(*component, "color", to.ToVec4(), Vec4(1));
-    return Tween(Launch(component->Owner(), *component, Property::Color, seconds, change));
-}
-
 Tween Tween::Fade(Handle<Component> component, float to, float seconds) {
     const Begin change = FindField(*component, "alpha")
                              ? FieldChange(*component, "alpha", Vec4(to), Vec4(1))
                              : FieldChange(*component, "color", Vec4(to), {0, 0, 0, 1});
     return Tween(Launch(component->Owner(), *component, Property::Alpha, seconds, change));
-}
-
-Tween Tween::Value(Handle<Component> owner, float from, float to, float seconds,
-                   std::function<void(float)> apply) {
-    const Apply step = [from, to, apply = std::move(apply)](float t) { apply(std::lerp(from, to, t)); };
-    return Tween(Launch(owner->Owner(), *owner, Property::Own, seconds, [step] { return Apply(step); }));
 }
 
 void Tween::KillAll(Handle<Object> object) {
@@ -165,26 +149,9 @@ Tween Tween::BackAndForth(int legs) const {
     return *this;
 }
 
-Tween Tween::InUnscaledTime() const {
-    if (const auto state = run.lock()) state->unscaled = true;
-    return *this;
-}
-
-Tween Tween::OnComplete(const Tracked* owner, std::function<void()> callback) const {
-    if (const auto state = run.lock()) {
-        state->completionOwner = owner->Lifetime();
-        state->completion = std::move(callback);
-    }
-    return *this;
-}
-
 bool Tween::IsRunning() const {
     const auto state = run.lock();
     return state && !state->ended && state->target;
-}
-
-void Tween::Kill() const {
-    if (const auto state = run.lock()) state->ended = true;
 }
 
 Tween::operator Wait() const {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/animation/Ease.h"
-#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -19,7 +17,7 @@ struct TweenRun;
 ///     co_await Tween::MoveLocal(star, shelf, 1).WithDelay(0.2f);
 ///
 /// A tween takes its start value when it begins. From then on the earlier tweens of that property no longer
-/// move it, though they still complete on time.
+/// move it, though they still end on time.
 class Tween {
 public:
     Tween() = default;
@@ -27,7 +25,6 @@ public:
     static Tween Move(Handle<Object> object, Vec3 to, float seconds);
     static Tween MoveLocal(Handle<Object> object, Vec3 to, float seconds);
     /// The short way round, to these Euler angles.
-    static Tween Rotate(Handle<Object> object, Vec3 to, float seconds);
     static Tween RotateLocal(Handle<Object> object, Vec3 to, float seconds);
     static Tween Scale(Handle<Object> object, Vec3 to, float seconds);
     static Tween Scale(Handle<Object> object, float to, float seconds);
@@ -37,15 +34,10 @@ public:
     static Tween Path(Handle<Object> object, std::vector<Vec3> points, float seconds);
     static Tween PathLocal(Handle<Object> object, std::vector<Vec3> points, float seconds);
 
-    /// For any component with a `color` field.
-    static Tween Tint(Handle<Component> component, Color to, float seconds);
     /// For any component with an `alpha` or a `color` field.
     static Tween Fade(Handle<Component> component, float to, float seconds);
-    /// Hands the moving number to `apply` in each frame, for as long as `owner` lives.
-    static Tween Value(Handle<Component> owner, float from, float to, float seconds,
-                       std::function<void(float)> apply);
 
-    /// Ends the tweens of an object and of its components where they are, without completing them.
+    /// Ends the tweens of an object and of its components where they are.
     static void KillAll(Handle<Object> object);
 
     /// Out-quad unless told otherwise.
@@ -53,13 +45,8 @@ public:
     Tween WithDelay(float seconds) const;
     /// Plays there and back for ever, or for so many one-way legs.
     Tween BackAndForth(int legs = endless) const;
-    /// Runs at time scale 0 too.
-    Tween InUnscaledTime() const;
-    /// Not called when the tween is killed, or when its target or `owner` is gone.
-    Tween OnComplete(const Tracked* owner, std::function<void()> callback) const;
 
     bool IsRunning() const;
-    void Kill() const;
     /// Waits until it is over, for whatever reason.
     operator Wait() const;
 

@@ -23,7 +23,7 @@ void TweenSystem::KillAll(const Handle<Object>& object) {
 }
 
 void TweenSystem::Step() {
-    // Callbacks may add tweens, which wait for the next frame.
+    // Setting a field may start another tween, which waits for the next frame.
     const std::size_t count = runs.size();
     for (std::size_t index = 0; index < count; ++index) {
         TweenRun& run = *runs[index];
@@ -39,7 +39,7 @@ void TweenSystem::Step() {
 }
 
 void TweenSystem::Advance(TweenRun& run) {
-    const float seconds = AnimationSeconds(*run.object, run.unscaled);
+    const float seconds = AnimationSeconds(*run.object, false);
     if (seconds <= 0) return;
     run.elapsed += seconds;
     const double playing = run.elapsed - run.delay;
@@ -53,15 +53,13 @@ void TweenSystem::Advance(TweenRun& run) {
         run.seconds <= 0 || (!endless && playing + slack >= run.seconds * static_cast<double>(run.legs));
     const double legsDone = complete ? std::abs(run.legs) : playing / run.seconds;
     if (!run.overruled) run.apply(Eased(run.ease, FractionAfter(legsDone)));
-    if (!complete || run.ended) return;
-    run.ended = true;
-    if (!run.completionOwner.expired()) run.completion();
+    run.ended = complete;
 }
 
 void TweenSystem::Begin(TweenRun& run) {
     for (const auto& other : runs) {
         const bool sameProperty = other->target == run.target && other->property == run.property;
-        if (!other->apply || !sameProperty || run.property == TweenRun::Property::Own) continue;
+        if (!other->apply || !sameProperty) continue;
         other->overruled = true;
         if (other->legs == Tween::endless) other->ended = true;
     }

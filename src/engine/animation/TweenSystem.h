@@ -7,14 +7,14 @@ namespace engine {
 
 /// The state of one tween.
 struct TweenRun {
-    enum class Property { Own, Position, Rotation, Scale, Color, Alpha };
+    enum class Property { Position, Rotation, Scale, Alpha };
     /// Sets the property for an eased fraction of the way, which may overshoot 0..1.
     using Apply = std::function<void(float)>;
 
     Handle<Object> object;
     /// The object or one of its components.
     Handle<Tracked> target;
-    Property property = Property::Own;
+    Property property = Property::Position;
     /// Reads the start value.
     std::function<Apply()> begin;
     Apply apply;
@@ -23,9 +23,6 @@ struct TweenRun {
     float delay = 0;
     Ease ease = Ease::OutQuad;
     int legs = 1;
-    bool unscaled = false;
-    std::weak_ptr<const void> completionOwner;
-    std::function<void()> completion;
 
     double elapsed = 0;
     bool overruled = false;

@@ -29,7 +29,6 @@ public:
     /// Kept within 0..1.
     void SetVolume(float value);
 
-    bool Loops() const { return loop; }
     void SetLoop(bool value);
 
     bool IsMuted() const { return muted; }

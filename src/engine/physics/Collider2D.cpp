@@ -11,7 +11,6 @@ namespace {
 
 const ComponentRegistration<CircleCollider2D> circleRegistration;
 const ComponentRegistration<BoxCollider2D> boxRegistration;
-const ComponentRegistration<PolygonCollider2D> polygonRegistration;
 
 }  // namespace
 
@@ -66,17 +65,6 @@ void BoxCollider2D::Describe(Schema<BoxCollider2D>& schema) {
 Outline2D BoxCollider2D::WorldOutline() const {
     const Vec2 half = size / 2.0f;
     return PolygonInWorld({-half, {half.x, -half.y}, half, {-half.x, half.y}});
-}
-
-void PolygonCollider2D::Describe(Schema<PolygonCollider2D>& schema) {
-    schema.Property("points", &PolygonCollider2D::points, &PolygonCollider2D::ReadPoints);
-    schema.Inherit<Collider2D>();
-}
-
-void PolygonCollider2D::ReadPoints(const Node& node) {
-    points = ReadAs<std::vector<Vec2>>(node);
-    if (points.size() < 3 || points.size() > b2_maxPolygonVertices)
-        node.Fail("expected three to eight points");
 }
 
 }  // namespace engine

@@ -64,16 +64,4 @@ public:
     Vec2 size{1};
 };
 
-/// The convex hull of three to eight points.
-class PolygonCollider2D : public Collider2D {
-public:
-    static void Describe(Schema<PolygonCollider2D>& schema);
-    Outline2D WorldOutline() const override { return PolygonInWorld(points); }
-
-    std::vector<Vec2> points;
-
-private:
-    void ReadPoints(const Node& node);
-};
-
 }  // namespace engine

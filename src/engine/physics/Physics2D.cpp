@@ -3,6 +3,7 @@
 #include "engine/physics/Simulation2D.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -38,11 +39,6 @@ std::vector<RaycastHit2D> Physics2D::LinecastAll(Vec2 from, Vec2 to, LayerMask m
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
     return hits;
-}
-
-std::optional<RaycastHit2D> Physics2D::Linecast(Vec2 from, Vec2 to, LayerMask mask) {
-    const std::vector<RaycastHit2D> hits = LinecastAll(from, to, mask);
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collider2D.h"
 
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -22,7 +21,6 @@ public:
     static Handle<Collider2D> OverlapPoint(Vec2 point, LayerMask mask = {});
     /// Everything on the line, nearest first. A collider that holds `from` is hit at once.
     static std::vector<RaycastHit2D> LinecastAll(Vec2 from, Vec2 to, LayerMask mask = {});
-    static std::optional<RaycastHit2D> Linecast(Vec2 from, Vec2 to, LayerMask mask = {});
 };
 
 }  // namespace engine

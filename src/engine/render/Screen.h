@@ -15,23 +15,14 @@ public:
     static float Width() { return logicalWidth; }
     static float Height() { return height; }
     static Vec2 Size() { return {logicalWidth, height}; }
-    /// The part that no notch or system bar covers.
-    static Rect SafeArea() { return {{0, bottomInset}, {logicalWidth, height - topInset}}; }
 
     /// Takes the shape of a picture of this size, in any unit.
     static void SetShape(float pictureWidth, float pictureHeight) {
         height = logicalWidth * pictureHeight / pictureWidth;
     }
-    /// In logical pixels.
-    static void SetSafeInsets(float top, float bottom) {
-        topInset = top;
-        bottomInset = bottom;
-    }
 
 private:
     static inline float height = defaultHeight;
-    static inline float topInset = 0;
-    static inline float bottomInset = 0;
 };
 
 }  // namespace engine

@@ -18,9 +18,7 @@ void Image::Describe(Schema<Image>& schema) {
     schema.Property("alpha", &Image::Alpha, &Image::SetAlpha);
     schema.Field("fill", &Image::fill);
     schema.Field("fillAmount", &Image::fillAmount);
-    schema.Field("fillReversed", &Image::fillReversed);
     schema.Field("keepAspect", &Image::keepAspect);
-    schema.Field("borderScale", &Image::borderScale);
     schema.Field("blend", &Image::blend);
     schema.Field("blocksTaps", &Image::blocksTaps);
     schema.Field("sortingOrder", &Image::sortingOrder);
@@ -49,12 +47,7 @@ void Image::DrawSprite(DrawContext& context, Rect rect) const {
         const Vec2 scales = rect.Size() / sprite->Size();
         rect = Rect::Around(rect.Center(), sprite->Size() * std::min(scales.x, scales.y));
     }
-    SpriteStyle style{.color = color,
-                      .blend = blend,
-                      .borderScale = borderScale,
-                      .fill = fill,
-                      .fillAmount = fillAmount,
-                      .fillReversed = fillReversed};
+    SpriteStyle style{.color = color, .blend = blend, .fill = fill, .fillAmount = fillAmount};
     if (shadow > 0) {
         SpriteStyle cast = style;
         cast.color = uiShadowColor.WithAlpha(uiShadowColor.a * color.a);
@@ -68,11 +61,7 @@ Rect Image::FilledPart(Rect rect) const {
     if (fill != FillMethod::Horizontal && fill != FillMethod::Vertical) return rect;
     const int axis = fill == FillMethod::Horizontal ? 0 : 1;
     const float length = rect.Size()[axis] * Clamp01(fillAmount);
-    if (fillReversed) {
-        rect.min[axis] = rect.max[axis] - length;
-    } else {
-        rect.max[axis] = rect.min[axis] + length;
-    }
+    rect.max[axis] = rect.min[axis] + length;
 
     // Too short for its round ends, it becomes a bead that still lies inside its track.
     Vec2 size = rect.Size();

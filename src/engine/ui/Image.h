@@ -24,10 +24,8 @@ public:
     /// A box fills horizontally or vertically and keeps its round ends; only a sprite fills radially.
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;
-    bool fillReversed = false;
     /// Fits a sprite without a border into the rectangle instead of stretching it.
     bool keepAspect = true;
-    float borderScale = 1;
     Blend blend = Blend::Alpha;
     /// Keeps taps from the buttons behind it.
     bool blocksTaps = false;

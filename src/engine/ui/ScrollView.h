@@ -22,7 +22,6 @@ public:
 
     /// Shows the top, or the left end, and stands still.
     void ScrollToStart();
-    bool IsDragging() const { return dragging; }
 
     void OnGrab(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;

@@ -14,7 +14,6 @@ void Toggle::Describe(Schema<Toggle>& schema) {
     schema.Field("isOn", &Toggle::isOn);
     schema.Field("shownWhenOn", &Toggle::shownWhenOn);
     schema.Field("shownWhenOff", &Toggle::shownWhenOff);
-    schema.Field("onChange", &Toggle::onChange);
     schema.Inherit<Button>();
 }
 
@@ -32,9 +31,7 @@ void Toggle::Change(bool value, bool notify) {
             if (other && other.Get() != this) other->Change(false, notify);
         }
     }
-    if (!notify) return;
-    for (const Call& call : onChange) Guard([&] { call.Invoke(); });
-    valueChangedEvent.Raise(value);
+    if (notify) valueChangedEvent.Raise(value);
 }
 
 void Toggle::ShowState() {

@@ -10,7 +10,7 @@ public:
     static void Describe(Schema<Toggle>& schema);
 
     bool IsOn() const { return isOn; }
-    /// On a real change, makes the content's `onChange` calls and raises `valueChangedEvent`.
+    /// On a real change, raises `valueChangedEvent`.
     void SetOn(bool value) { Change(value, true); }
     void SetOnSilently(bool value) { Change(value, false); }
 
@@ -26,7 +26,6 @@ private:
     bool isOn = false;
     Handle<Object> shownWhenOn;
     Handle<Object> shownWhenOff;
-    std::vector<Call> onChange;
 };
 
 /// Lets only one of the toggles below its object be on. Tapping that one leaves it on.

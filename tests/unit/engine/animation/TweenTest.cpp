@@ -49,7 +49,7 @@ TEST_F(TweenTest, ADelayedTweenStartsFromWhereTheObjectThenIs) {
 
 TEST_F(TweenTest, TheLaterTweenOfAPropertyWinsForGood) {
     const Tween hover = Tween::MoveLocal(ball, {0, 4, 0}, 1).WithEase(Ease::Linear).BackAndForth();
-    Tween::Scale(ball, 3, 4).OnComplete(&waiter, [this] { waiter.done = true; });
+    waiter.Start(waiter.Await(Tween::Scale(ball, 3, 4)));
     RunFor(1.75f);
     EXPECT_NEAR(ball.Position().y, 1, 1e-3);
     Tween::Move(ball, {5, 0, 0}, 0.5f);
@@ -61,13 +61,11 @@ TEST_F(TweenTest, TheLaterTweenOfAPropertyWinsForGood) {
     EXPECT_TRUE(waiter.done);
 }
 
-TEST_F(TweenTest, ATweenEndsWithItsTargetWithoutCompleting) {
-    bool completed = false;
-    waiter.Start(waiter.Await(Tween::Scale(ball, 2, 1).OnComplete(&waiter, [&] { completed = true; })));
+TEST_F(TweenTest, ATweenEndsWithItsTarget) {
+    waiter.Start(waiter.Await(Tween::Scale(ball, 2, 1)));
     ball.Destroy();
     RunFor(2);
     EXPECT_TRUE(waiter.done);
-    EXPECT_FALSE(completed);
 }
 
 TEST_F(TweenTest, APathPassesThroughItsPointsAtAnEvenPace) {
@@ -78,15 +76,16 @@ TEST_F(TweenTest, APathPassesThroughItsPointsAtAnEvenPace) {
     EXPECT_EQ(ball.Position().x, 10);
 }
 
-TEST_F(TweenTest, OnlyUnscaledTweensRunAtTimeScaleZero) {
+TEST_F(TweenTest, AFadeStandsStillAtTimeScaleZeroAndChangesOnlyTheAlpha) {
     auto& sprite = ball.Add<SpriteRenderer>();
     sprite.color = {1, 0, 0, 1};
     Time::SetScale(0);
-    Tween::Fade(sprite, 0, 1).InUnscaledTime();
-    Tween::Jump(ball, {1, 0, 0}, 1, 1);
+    Tween::Fade(sprite, 0, 1);
     StepFrames(60);
+    EXPECT_EQ(sprite.color.a, 1);
+    Time::SetScale(1);
+    StepFrames(61);
     EXPECT_EQ(sprite.color, (Color{1, 0, 0, 0}));
-    EXPECT_EQ(ball.Position(), Vec3(0));
 }
 
 }  // namespace

@@ -110,15 +110,15 @@ TEST_F(Physics2DTest, QueriesSeeThisMomentsPosesAndSurviveAZeroScale) {
     Object& root = Build(R"(
 children:
   Wall: {position: [5, 0, 0], BoxCollider2D: 2}
-  Ramp: {position: [2, 0, 0], PolygonCollider2D: {points: [[0, -1], [1, -1], [0, 1]], isTrigger: true}})");
+  Ledge: {position: [2, 0, 0], BoxCollider2D: {size: 1, offset: [0.5, 0], isTrigger: true}})");
     EXPECT_EQ(Physics2D::LinecastAll({0, 0}, {9, 0}).size(), 2u);
-    EXPECT_NEAR(Physics2D::Linecast({0, 0}, {9, 0})->distance, 2, 1e-4f);
+    EXPECT_NEAR(Physics2D::LinecastAll({0, 0}, {9, 0}).at(0).distance, 2, 1e-4f);
     EXPECT_FALSE(Physics2D::OverlapPoint({1.8f, 0}));
 
     root.Child(1).SetLocalScale({-1, 1, 1});
     EXPECT_TRUE(Physics2D::OverlapPoint({1.8f, 0}));
     root.Child(1).SetLocalScale(Vec3(0));
-    EXPECT_NEAR(Physics2D::Linecast({0, 0}, {9, 0})->distance, 4, 1e-4f);
+    EXPECT_NEAR(Physics2D::LinecastAll({0, 0}, {9, 0}).at(0).distance, 4, 1e-4f);
 }
 
 }  // namespace
