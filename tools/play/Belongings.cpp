@@ -130,11 +130,8 @@ void ExpectAmountsInRange() {
         ExpectWithin(fmt::format("the need of the {}", EnumName(room)), needs->HeldEnergy(room), 0,
                      EnergyManager::full);
     ExpectWithin("the level", Constants::level, 1, maxAmount);
-    for (int category = 0; category < std::ssize(FoodData::itemCounts); ++category) {
-        for (int item = 0; item < FoodData::itemCounts.at(category); ++item)
-            ExpectWithin("a count of food", FoodData::Count(static_cast<FoodCategory>(category), item), 0,
-                         maxAmount);
-    }
+    for (const FoodItem& food : FoodData::OwnedFoods())
+        ExpectWithin("a count of food", food.foodAmount, 0, maxAmount);
 }
 
 }  // namespace play
