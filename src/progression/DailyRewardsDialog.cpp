@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/ui/UIManager.h"
+#include "framework/core/Chance.h"
 #include "progression/EconomyManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -58,8 +58,7 @@ void DailyRewardsDialog::OpenGiftOnButtonClick(int giftId) {
 
 void DailyRewardsDialog::CloseDialogOnButtonClick() {
     if (stage != Stage::Collected) return;
-    UIManager::Instance()->DeactivateDialog(DialogReferenceId::DailyRewardDialog,
-                                            DialogDeactivation::Instant);
+    CloseAtOnce();
 }
 
 void DailyRewardsDialog::OnEnable() {
@@ -76,21 +75,16 @@ void DailyRewardsDialog::OnEnable() {
     AdsManager::Instance()->LoadAd(GameAds::RewardedDailyOffer());
 }
 
-void DailyRewardsDialog::OnUpdate() {
-    UIManager::Instance()->CheckBackButtonPress(this, &DailyRewardsDialog::CloseDialogOnButtonClick);
-}
-
 void DailyRewardsDialog::OnDisable() {
     dailyVideoWatchedEvent.Clear();
     if (AdsManager::HasInstance()) AdsManager::Current()->adClosedEvent.Remove(this);
 }
 
 void DailyRewardsDialog::SetGiftRewards() {
-    const auto rewards =
-        AnalyticsManager::Instance()->remoteConfigController->Return_rewards_daily_reward().rewards;
+    const auto rewards = AnalyticsManager::RemoteConfig().Return_rewards_daily_reward().rewards;
     rewardsList.clear();
     for (const Handle<DailyGifts>& gift : dailyGifts) {
-        const bool holdsDiamonds = Random::Range(0, 100) < rewards.hard_currency.probability;
+        const bool holdsDiamonds = Chance(rewards.hard_currency.probability);
         const auto& range = holdsDiamonds ? rewards.hard_currency : rewards.soft_currency;
         const int amount = Random::Range(range.min_amount, range.max_amount + 1);
         rewardsList.push_back({holdsDiamonds ? CurrencyType::Diamonds : CurrencyType::Coins, amount});
@@ -109,8 +103,7 @@ Sequence DailyRewardsDialog::AnimateRandomBox() {
     co_await Seconds(secondsToFirstJump);
     while (true) {
         dailyGifts.at(Random::Range(0, jumpingBoxes))->giftObject->SetTrigger(boxJumpTrigger);
-        AudioManager::Instance()->PlaySound(counter == 0 ? SoundList::Daily_Gift_Jump_1
-                                                         : SoundList::Daily_Gift_Jump_2);
+        PlaySound(counter == 0 ? SoundList::Daily_Gift_Jump_1 : SoundList::Daily_Gift_Jump_2);
         counter = 1 - counter;
         co_await Seconds(secondsBetweenJumps);
     }
@@ -149,7 +142,7 @@ void DailyRewardsDialog::SetRewardOnOpen(int giftId) {
 
     const auto [currencyType, rewardValue] = rewardsList[giftId];
     EconomyManager::Instance()->IncrementValue(currencyType, rewardValue);
-    AudioManager::Instance()->PlaySound(SoundList::Daily_Box_Open);
+    PlaySound(SoundList::Daily_Box_Open);
     AnalyticsManager::Instance()->LogEconomyEarnVirtualCurrency(
         currencyType, videoWatched ? services::SourceTypeForLog::rewarded : services::SourceTypeForLog::free,
         services::EarnPlacementTypeForLog::daily_reward, rewardValue);

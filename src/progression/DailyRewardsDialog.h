@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "framework/core/Identifiers.h"
+#include "framework/ui/Dialog.h"
 #include "progression/DailyRewardsChannels.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class Text;
 namespace progression {
 
 /// The daily gift: a few boxes with coins or candy, of which one opens for free and a second for a video.
-class DailyRewardsDialog : public Component, public DailyRewardsChannels {
+class DailyRewardsDialog : public Dialog, public DailyRewardsChannels {
 public:
     /// One box. Its `giftId` is its position in the list.
     struct DailyGifts : Component {
@@ -31,6 +31,8 @@ public:
         Handle<Text> rewardCoinsTXT;
     };
 
+    DailyRewardsDialog() : Dialog(DialogReferenceId::DailyRewardDialog) {}
+
     static void Describe(Schema<DailyRewardsDialog>& schema);
 
     void OpenGiftOnButtonClick(int giftId);
@@ -45,7 +47,7 @@ private:
     enum class Stage { Choosing, OpeningBox, Collected, VideoPending };
 
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnBackKey() override { CloseDialogOnButtonClick(); }
     void OnDisable() override;
 
     void SetGiftRewards();

@@ -9,8 +9,8 @@
 #include "framework/core/SavedKeys.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "house/bedroom/BedroomChannels.h"
 #include "house/pet/CharacterChannels.h"
-#include "house/rooms/BedroomChannels.h"
 #include "house/rooms/NightDayCycleChannels.h"
 #include "progression/Amounts.h"
 #include "progression/ExitTime.h"
@@ -135,8 +135,7 @@ Sequence EnergyManager::LoadInMainScene() {
     co_await Until([] { return SceneManager::IsActive(SceneReferenceId::Main_Scene); });
     co_await Seconds(secondsBeforeLoading);
 
-    const auto needRCData =
-        services::AnalyticsManager::Instance()->remoteConfigController->Return_economy_needs();
+    const auto needRCData = services::AnalyticsManager::RemoteConfig().Return_economy_needs();
     NeedOf(Livingroom).secondsForDecreasing = needRCData.drains_one_in_sec.fun_need;
     NeedOf(Kitchen).secondsForDecreasing = needRCData.drains_one_in_sec.food_need;
     NeedOf(Bathroom).secondsForDecreasing = needRCData.drains_one_in_sec.bath_need;

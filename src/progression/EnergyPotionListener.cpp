@@ -1,12 +1,10 @@
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Constants.h"
-#include "framework/ui/UIManager.h"
-#include "progression/EconomyManager.h"
 #include "progression/EnergyManager.h"
 #include "progression/EnergyPotionChannels.h"
 #include "progression/FoodData.h"
-#include "services/analytics/AnalyticsManager.h"
+#include "progression/Spending.h"
 
 namespace progression {
 namespace {
@@ -90,16 +88,11 @@ private:
     }
 
     void BuyPotion() {
-        const Handle<EconomyManager> wallet = EconomyManager::Instance();
-        if (!wallet->IsDecrementAvailable(CurrencyType::Coins, price)) {
-            UIManager::Instance()->ActivateDialog(DialogReferenceId::ShopDialog);
+        if (!PayOrOpenShop(CurrencyType::Coins, price, services::SpendPlacementTypeForLog::bedroom,
+                           "energy_potion"))
             return;
-        }
-        wallet->DecrementValue(CurrencyType::Coins, price);
         FillSleep();
         SetEnergyPotions(0);
-        services::AnalyticsManager::Instance()->LogEconomySpendVirtualCurrency(
-            CurrencyType::Coins, services::SpendPlacementTypeForLog::bedroom, "energy_potion", price);
     }
 
     void VideoWatched() {

@@ -38,9 +38,9 @@ Sequence GiftCeremony::OpenBoxAndGiveFoods() {
     co_await Seconds(boxOpeningSeconds);
     confetiVFX->SetActive(true);
     glowVFX->SetActive(true);
-    AudioManager::Instance()->PlaySound(SoundList::LevelUp_BoxOpen);
+    PlaySound(SoundList::LevelUp_BoxOpen);
     GiveFoods();
-    AudioManager::Instance()->PlaySound(SoundList::LevelUp_BoxOpenLoop);
+    PlaySound(SoundList::LevelUp_BoxOpenLoop);
     co_await foods->AnimateFoodReward();
 }
 
@@ -51,7 +51,7 @@ Sequence GiftCeremony::AnimateBallanceReward() {
 
 Sequence GiftCeremony::PayAmounts() {
     Credit();
-    AudioManager::Instance()->PlaySound(SoundList::Reward_PickUp);
+    PlaySound(SoundList::Reward_PickUp);
     Start(coinsObj->FlyAway());
     co_await candyObj->FlyAway();
 }
@@ -61,7 +61,7 @@ void GiftCeremony::OnDisable() {
     Credit();
     confetiVFX->SetActive(false);
     glowVFX->SetActive(false);
-    if (AudioManager::HasInstance()) AudioManager::Current()->StopSound(SoundList::LevelUp_BoxOpenLoop);
+    StopSound(SoundList::LevelUp_BoxOpenLoop);
 }
 
 void GiftCeremony::GiveFoods() {

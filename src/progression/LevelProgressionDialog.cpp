@@ -1,15 +1,17 @@
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Constants.h"
-#include "framework/ui/UIManager.h"
+#include "framework/ui/Dialog.h"
 #include "progression/LevelReward.h"
 
 namespace progression {
 namespace {
 
 /// Shows the player's level, and what reaching it paid.
-class LevelProgressionDialog : public Component {
+class LevelProgressionDialog : public Dialog {
 public:
+    LevelProgressionDialog() : Dialog(DialogReferenceId::LevelProgressionDialog) {}
+
     static void Describe(Schema<LevelProgressionDialog>& schema) {
         schema.Required("currentLevelTXT", &LevelProgressionDialog::currentLevelTXT);
         schema.Required("nextLevelRewardCoinsTXT", &LevelProgressionDialog::nextLevelRewardCoinsTXT);
@@ -17,10 +19,7 @@ public:
         schema.Operation("CloseLevelProgressionDialog", &LevelProgressionDialog::CloseLevelProgressionDialog);
     }
 
-    void CloseLevelProgressionDialog() {
-        UIManager::Instance()->DeactivateDialog(DialogReferenceId::LevelProgressionDialog,
-                                                DialogDeactivation::Instant);
-    }
+    void CloseLevelProgressionDialog() { CloseAtOnce(); }
 
 private:
     void OnEnable() override {
@@ -30,10 +29,7 @@ private:
         nextLevelRewardCandyTXT->SetText(std::to_string(reward.diamonds));
     }
 
-    void OnUpdate() override {
-        UIManager::Instance()->CheckBackButtonPress(this,
-                                                    &LevelProgressionDialog::CloseLevelProgressionDialog);
-    }
+    void OnBackKey() override { CloseLevelProgressionDialog(); }
 
     Handle<Text> currentLevelTXT;
     Handle<Text> nextLevelRewardCoinsTXT;

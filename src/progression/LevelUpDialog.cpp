@@ -47,7 +47,7 @@ void LevelUpDialog::CloseDialogOnButton() {
 
 void LevelUpDialog::DoubleRewardButtonClicked() {
     if (moveBallance) return;
-    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+    PlaySound(SoundList::UIClick_General);
     AdsManager::Instance()->ShowAd(GameAds::RewardedLvlUpDoubleReward());
 }
 

@@ -126,10 +126,8 @@ void ProgressManager::OnPause(bool paused) {
 
 Sequence ProgressManager::WaitForMainScene() {
     co_await Until(InMainScene);
-    const auto needRCData =
-        services::AnalyticsManager::Instance()->remoteConfigController->Return_economy_needs();
-    const auto timeTravelRCData =
-        services::AnalyticsManager::Instance()->remoteConfigController->Return_economy_time_travel_xp();
+    const auto needRCData = services::AnalyticsManager::RemoteConfig().Return_economy_needs();
+    const auto timeTravelRCData = services::AnalyticsManager::RemoteConfig().Return_economy_time_travel_xp();
     levelCurve = {static_cast<float>(needRCData.xp_scale), static_cast<float>(needRCData.xp_progression)};
     chargeCurve = {static_cast<float>(timeTravelRCData.time_travel_scale),
                    static_cast<float>(timeTravelRCData.time_travel_progression)};

@@ -39,7 +39,7 @@ private:
         co_await Seconds(boxOpeningSeconds);
         confetiVFX->SetActive(true);
         glowVFX->SetActive(true);
-        AudioManager::Instance()->PlaySound(SoundList::LevelUp_BoxOpen);
+        PlaySound(SoundList::LevelUp_BoxOpen);
         co_await coinsReward->ScaleUpBallanceObjects(coinsValue);
 
         claimBtn->SetActive(true);
@@ -48,7 +48,7 @@ private:
         claimBtn->SetActive(false);
         confetiVFX->SetActive(false);
         Credit();
-        AudioManager::Instance()->PlaySound(SoundList::Reward_PickUp);
+        PlaySound(SoundList::Reward_PickUp);
         co_await coinsReward->FlyAway();
         UIManager::Instance()->DeactivateDialog(DialogReferenceId::RewardsDialog,
                                                 DialogDeactivation::Instant);

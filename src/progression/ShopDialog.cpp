@@ -4,7 +4,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/ui/UIManager.h"
 #include "progression/EconomyManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -52,7 +51,7 @@ void ShopDialog::Describe(Schema<ShopDialog>& schema) {
 }
 
 void ShopDialog::BuyInApp(InAppType pack) {
-    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+    PlaySound(SoundList::UIClick_General);
     const Handle<IAPManager> store = IAPManager::Instance();
     store->BuyConsumable(store->GetInAppName(static_cast<int>(pack)));
 }
@@ -64,7 +63,7 @@ void ShopDialog::BuyCoinPack(int packId) {
         Log::Info("Not enough diamonds!");
         return;
     }
-    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+    PlaySound(SoundList::UIClick_General);
     wallet->DecrementValue(CurrencyType::Diamonds, pack.pack_price);
     wallet->IncrementValue(CurrencyType::Coins, pack.pack_benefits.coins);
     AnalyticsManager::Instance()->LogEconomySpendVirtualCurrency(
@@ -75,12 +74,12 @@ void ShopDialog::BuyCoinPack(int packId) {
 }
 
 void ShopDialog::PlayShopVideoForCoins() {
-    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+    PlaySound(SoundList::UIClick_General);
     AdsManager::Instance()->ShowAd(GameAds::RewardedShopCurrency());
 }
 
 void ShopDialog::CloseShopDialog() {
-    UIManager::Instance()->DeactivateDialog(DialogReferenceId::ShopDialog, DialogDeactivation::Instant);
+    CloseAtOnce();
 }
 
 void ShopDialog::OnEnable() {
@@ -92,10 +91,6 @@ void ShopDialog::OnEnable() {
     ShowCoinPacks();
     AnalyticsManager::Instance()->LogPurchaseStatus(services::PurchaseStatusType::impression,
                                                     services::PlacementTypeForLog::shop);
-}
-
-void ShopDialog::OnUpdate() {
-    UIManager::Instance()->CheckBackButtonPress(this, &ShopDialog::CloseShopDialog);
 }
 
 void ShopDialog::ShowDiamondPacks() const {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "framework/ui/Dialog.h"
 #include "progression/ShopChannels.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ class Text;
 namespace progression {
 
 /// Sells diamonds for money, coins for diamonds, and one pack of coins in each opening for a video.
-class ShopDialog : public Component, public ShopChannels {
+class ShopDialog : public Dialog, public ShopChannels {
 public:
     enum class InAppType { InApp_0, InApp_1, InApp_2, InApp_3, InApp_4, InApp_5 };
 
@@ -33,6 +33,8 @@ public:
         Handle<Text> coinsPackValueTXT;
     };
 
+    ShopDialog() : Dialog(DialogReferenceId::ShopDialog) {}
+
     static void Describe(Schema<ShopDialog>& schema);
 
     void BuyInApp(InAppType pack);
@@ -42,7 +44,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnBackKey() override { CloseShopDialog(); }
     void OnDisable() override { videoShopForCoinsWatchedEvent.Clear(); }
 
     void ShowDiamondPacks() const;

@@ -4,7 +4,7 @@
 
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/core/Random.h"
-#include "framework/core/PlayerPrefs.h"
+#include "framework/core/SavedFlags.h"
 #include "framework/localization/ScriptableTextContainer.h"
 
 namespace progression {
@@ -20,20 +20,6 @@ std::string CollectedKey(size_t section) {
 
 std::string CompletedKey(size_t section) {
     return fmt::format("CompletedTrophies{}", section);
-}
-
-template <class Entry>
-void LoadFlags(std::string_view key, std::vector<Entry>& entries, bool Entry::* flag) {
-    const std::vector<bool> saved =
-        PlayerPrefs::GetPaddedBoolArray(key, false, static_cast<int>(entries.size()));
-    for (size_t index = 0; index < entries.size(); ++index) entries[index].*flag = saved[index];
-}
-
-template <class Entry>
-void SaveFlags(std::string_view key, const std::vector<Entry>& entries, bool Entry::* flag) {
-    std::vector<bool> flags;
-    for (const Entry& entry : entries) flags.push_back(entry.*flag);
-    PlayerPrefs::SetBoolArray(key, flags);
 }
 
 template <class T>

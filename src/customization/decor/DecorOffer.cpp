@@ -4,6 +4,7 @@
 
 #include "engine/assets/Schema.h"
 #include "framework/core/PlayerPrefs.h"
+#include "framework/core/SavedFlags.h"
 
 namespace customization {
 namespace {
@@ -12,18 +13,6 @@ DecorChoice AllOffers(const std::vector<DecorChoice>& choices) {
     DecorChoice offers;
     for (const DecorChoice& choice : choices) offers.insert(offers.end(), choice.begin(), choice.end());
     return offers;
-}
-
-void SaveFlags(const std::string& key, const DecorChoice& offers, bool DecorOffer::* flag) {
-    std::vector<bool> flags;
-    for (const DecorOffer* offer : offers) flags.push_back(offer->*flag);
-    PlayerPrefs::SetBoolArray(key, flags);
-}
-
-void LoadFlags(const std::string& key, const DecorChoice& offers, bool DecorOffer::* flag) {
-    const std::vector<bool> flags =
-        PlayerPrefs::GetPaddedBoolArray(key, false, static_cast<int>(offers.size()));
-    for (size_t index = 0; index < offers.size(); ++index) offers[index]->*flag = flags[index];
 }
 
 }  // namespace

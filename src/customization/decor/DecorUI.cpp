@@ -12,8 +12,8 @@
 #include "framework/core/Constants.h"
 #include "framework/scenes/ObjectAnimations.h"
 #include "framework/ui/UIManager.h"
+#include "house/bedroom/BedroomChannels.h"
 #include "house/kitchen/KitchenChannels.h"
-#include "house/rooms/BedroomChannels.h"
 #include "services/ads/RewardedPresentChannels.h"
 
 namespace customization {
@@ -42,7 +42,7 @@ void ShowAll(const std::vector<Handle<Object>>& objects, bool shown) {
 /// The things that would stand in front of the decor, or hang in the air without it.
 void ShowRoomProps(bool shown) {
     services::RewardedPresentChannels::setRewardedPresentEvent.Raise(shown);
-    if (Constants::currentRoom == ModelReferenceId::KitchenModel) {
+    if (Constants::InKitchen()) {
         house::KitchenChannels::setPlatesHolderStateEvent.Raise(shown);
     }
     if (Constants::currentRoom != ModelReferenceId::BedroomModel) return;

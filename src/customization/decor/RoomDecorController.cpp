@@ -12,8 +12,8 @@
 #include "framework/core/Constants.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/ui/UIManager.h"
-#include "house/rooms/BedroomChannels.h"
-#include "house/rooms/Spending.h"
+#include "house/bedroom/BedroomChannels.h"
+#include "progression/Spending.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace customization {
@@ -31,14 +31,10 @@ constexpr std::array placingOrder{Part::Floor,        Part::Stairs,  Part::Table
                                   Part::Fridge,       Part::Bathtub, Part::Wardrobe,
                                   Part::MusicSection, Part::Bed,     Part::Walls};
 
-void Play(SoundList sound) {
-    AudioManager::Instance()->PlaySound(sound);
-}
-
 void PlayPreviewSound(int index) {
     constexpr std::array sounds{SoundList::Decorate_Click_Mainroom, SoundList::Decorate_Click_Forest,
                                 SoundList::Decorate_Click_Submarine, SoundList::Decorate_Click_Rich};
-    if (index >= 0 && index < std::ssize(sounds)) Play(sounds[index]);
+    if (index >= 0 && index < std::ssize(sounds)) PlaySound(sounds[index]);
 }
 
 /// Also notes the variant where a room's poses or animations depend on it.
@@ -71,7 +67,7 @@ bool CanBeTaken(const DecorOffer& offer) {
 /// An owned offer costs nothing. When the player has too little, opens the shop and takes nothing.
 bool PayFor(const DecorOffer& offer) {
     if (!IsForSale(offer)) return true;
-    if (!house::PayOrOpenShop(offer.currencyType, offer.price)) return false;
+    if (!progression::PayOrOpenShop(offer.currencyType, offer.price)) return false;
     Constants::newRoomDecorUnlocked = true;
     return true;
 }
@@ -134,7 +130,7 @@ void RoomDecorController::ActivateCollectionForRoom(RoomReferenceID room) {
 
 void RoomDecorController::SetActiveEditableCollection(RoomReferenceID room) {
     StopEditing();
-    Play(SoundList::UISelect_Room_Part);
+    PlaySound(SoundList::UISelect_Room_Part);
     Start(OpenCollection(room), "Open");
 }
 
@@ -166,7 +162,7 @@ void RoomDecorController::SetCollectionButtonState(RoomReferenceID room) {
 void RoomDecorController::UnlockAndActivateEditableCollection() {
     if (!editing) return;
     const DecorOffer theme = currentCollection;
-    Play(CanBeTaken(theme) ? SoundList::UISelect_Room_Part : SoundList::UIClick_General);
+    PlaySound(CanBeTaken(theme) ? SoundList::UISelect_Room_Part : SoundList::UIClick_General);
     if (!CanBeTaken(theme) || !PayFor(theme)) return;
 
     const RoomReferenceID room = Constants::currentDecorRoom;
@@ -194,7 +190,7 @@ void RoomDecorController::ActivateDecorationForRoom(RoomReferenceID room) {
 
 void RoomDecorController::SetActiveEditableAssetType(RoomReferenceID room, Part part, Handle<Object> button) {
     if (!editing) return;
-    Play(SoundList::UISelect_Room_Part);
+    PlaySound(SoundList::UISelect_Room_Part);
     Start(OpenPart(room, part, button), "Open");
 }
 
@@ -227,7 +223,7 @@ void RoomDecorController::UnlockAndActivateEditableAsset() {
     const RoomReferenceID room = Constants::currentDecorRoom;
     const DecorChoice variants = ChosenPart(room);
     if (bundle_enabled || variants.empty() || !CanBeTaken(currentEditableAsset)) return;
-    Play(SoundList::UISelect_Room_Part);
+    PlaySound(SoundList::UISelect_Room_Part);
     if (!PayFor(currentEditableAsset)) return;
 
     PutInPlace(variants, currentEditableAssetID);

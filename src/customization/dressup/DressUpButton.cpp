@@ -3,7 +3,7 @@
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerListener.h"
-#include "house/rooms/BedroomChannels.h"
+#include "house/bedroom/BedroomChannels.h"
 #include "house/rooms/DressUpUIHelperChannels.h"
 
 namespace customization {

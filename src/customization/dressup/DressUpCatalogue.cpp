@@ -5,6 +5,7 @@
 #include "engine/model/MeshData.h"
 #include "engine/render/Sprite.h"
 #include "framework/core/PlayerPrefs.h"
+#include "framework/core/SavedFlags.h"
 #include "services/config/RemoteConfigController.h"
 
 namespace customization {
@@ -118,10 +119,7 @@ void DressUpCatalogue::LoadItemsState(SaveString family) {
 
 void DressUpCatalogue::SaveItemsState(SaveString family) const {
     for (size_t position = 0; position < categories.size(); ++position) {
-        std::vector<bool> flags;
-        for (const DressUpItem& item : categories[position].dressUpItems)
-            flags.push_back(item.*FlagOf(family));
-        PlayerPrefs::SetBoolArray(KeyOf(family, position), flags);
+        SaveFlags(KeyOf(family, position), categories[position].dressUpItems, FlagOf(family));
     }
 }
 

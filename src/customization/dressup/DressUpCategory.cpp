@@ -1,5 +1,5 @@
 #include "engine/assets/ComponentRegistration.h"
-#include "house/rooms/BedroomChannels.h"
+#include "house/bedroom/BedroomChannels.h"
 #include "house/rooms/DressUpUIHelperChannels.h"
 
 namespace customization {

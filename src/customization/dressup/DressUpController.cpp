@@ -73,10 +73,6 @@ bool IsWornHere(CategoryType category) {
     return !IsWashing() || category == Ring || category == Mustaches || category == Skin || category == Teeth;
 }
 
-bool InBathroom() {
-    return Constants::currentRoom == ModelReferenceId::BathroomModel;
-}
-
 std::optional<ButtonType> FaceFor(const DressUpItem& item) {
     if (item.isBought) return item.isCurrent ? ButtonType::Selected : ButtonType::Select;
     if (item.currencyType == CurrencyType::Video) return ButtonType::Video;
@@ -105,7 +101,7 @@ void DressUpController::Describe(Schema<DressUpController>& schema) {
 
 void DressUpController::OnEnable() {
     if (Constants::test_apk) dressUpList->UnlockAndBuyAllElements();
-    if (Constants::selectedWorld != WorldRefId::NoWorld) {
+    if (Constants::InWorld()) {
         ViewCostumeItem(WorldCostume(Constants::selectedWorld));
         return;
     }
@@ -230,8 +226,7 @@ void DressUpController::MoveCarousel(CategoryType category, int step) {
 
 void DressUpController::PlayNextPrevItemSound(CategoryType category) {
     const std::vector<SoundList> sounds = MoveSounds(category);
-    if (!sounds.empty())
-        AudioManager::Instance()->PlaySound(sounds[changeSoundCounters[category]++ % sounds.size()]);
+    if (!sounds.empty()) PlaySound(sounds[changeSoundCounters[category]++ % sounds.size()]);
 }
 
 void DressUpController::ViewSimpleItem(CategoryType previewed) {
@@ -250,7 +245,7 @@ void DressUpController::ViewCostumeItem(int index) {
 
 void DressUpController::DisableAllElements() {
     std::vector<const Garment*> kept{&ActiveItem(Skin), &ActiveItem(Teeth)};
-    if (IsWashing() || InBathroom()) kept.push_back(&ActiveItem(Mustaches));
+    if (IsWashing() || Constants::InBathroom()) kept.push_back(&ActiveItem(Mustaches));
     if (IsWashing()) kept.push_back(&ActiveItem(Ring));
     dressedPet->Wear(kept);
 }
@@ -274,7 +269,7 @@ void DressUpController::EquipBathrobe(bool on) {
 }
 
 void DressUpController::EquipBathrobeInBathroom() {
-    if (InBathroom() && !IsWashing()) EquipBathrobe(true);
+    if (Constants::InBathroom() && !IsWashing()) EquipBathrobe(true);
 }
 
 void DressUpController::WearAlone(const Garment& garment, bool keepMustache) {

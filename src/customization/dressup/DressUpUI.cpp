@@ -2,7 +2,7 @@
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Constants.h"
-#include "house/rooms/BedroomChannels.h"
+#include "house/bedroom/BedroomChannels.h"
 #include "house/rooms/DressUpUIHelper.h"
 
 namespace customization {

@@ -4,15 +4,17 @@
 #include "engine/ui/Text.h"
 #include "framework/core/Constants.h"
 #include "framework/localization/LocalizeMe.h"
-#include "framework/ui/UIManager.h"
+#include "framework/ui/Dialog.h"
 #include "house/rooms/DressUpUIHelper.h"
-#include "house/rooms/Spending.h"
+#include "progression/Spending.h"
 
 namespace customization {
 
 /// Offers the previewed item, whose level the player has not reached, at once for diamonds.
-class ReachLevelOrUnlockNowDialog : public Component {
+class ReachLevelOrUnlockNowDialog : public Dialog {
 public:
+    ReachLevelOrUnlockNowDialog() : Dialog(DialogReferenceId::UnlockNowOrBuyDialog) {}
+
     static void Describe(Schema<ReachLevelOrUnlockNowDialog>& schema) {
         schema.Required("reachLevelTXT", &ReachLevelOrUnlockNowDialog::reachLevelTXT);
         schema.Required("priceTXT", &ReachLevelOrUnlockNowDialog::priceTXT);
@@ -29,16 +31,14 @@ private:
         priceTXT->SetText(std::to_string(price));
     }
 
-    void OnUpdate() override {
-        UIManager::Instance()->CheckBackButtonPress(this, &ReachLevelOrUnlockNowDialog::CloseDialog);
-    }
+    void OnBackKey() override { CloseDialog(); }
 
     void BuyItemForCandy() {
         const CategoryType category = DressUpChannels::staticCurrentCategory;
         const int index = DressUpChannels::staticCurrentIndex;
-        if (!house::PayOrOpenShop(CurrencyType::Diamonds, price,
-                                  services::SpendPlacementTypeForLog::unlock_now_dialog,
-                                  house::DressUpUIHelper::ItemIdForLog(category, index)))
+        if (!progression::PayOrOpenShop(CurrencyType::Diamonds, price,
+                                        services::SpendPlacementTypeForLog::unlock_now_dialog,
+                                        house::DressUpUIHelper::ItemIdForLog(category, index)))
             return;
 
         DressUpChannels::setItemBoughtEvent.Raise(category, index);
@@ -47,11 +47,7 @@ private:
         CloseDialog();
     }
 
-    void CloseDialog() {
-        Owner().Get<Animator>()->SetBool("DialogClose", true);
-        UIManager::Instance()->DeactivateDialog(DialogReferenceId::UnlockNowOrBuyDialog,
-                                                DialogDeactivation::WithDelay);
-    }
+    void CloseDialog() { CloseAnimated(*Owner().Get<Animator>()); }
 
     Handle<LocalizeMe> reachLevelTXT;
     Handle<Text> priceTXT;

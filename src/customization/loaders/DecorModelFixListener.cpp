@@ -3,7 +3,7 @@
 #include "customization/loaders/DecorModelFix.h"
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/render/Material.h"
-#include "house/rooms/BedroomChannels.h"
+#include "house/bedroom/BedroomChannels.h"
 
 namespace customization {
 

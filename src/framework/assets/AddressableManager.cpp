@@ -216,7 +216,7 @@ void AddressableManager::ResetLoader() {
     if (SceneManager::IsActive(SceneReferenceId::Main_Scene)) {
         MainGameplayChannels::disableAllHandPointersEvent.Raise();
     }
-    AudioManager::Instance()->StopAllSounds();
+    StopAllSounds();
 }
 
 void AddressableManager::HideLoader() {
@@ -291,7 +291,7 @@ void AddressableManager::PlayMusicTheme() {
     if (scene != Main_Scene && scene != WorldSelection_Scene && scene != TrophyRoom_Scene) return;
 
     if (Constants::isSleeping) {
-        AudioManager::Instance()->PlaySound(SoundList::Night_Click);
+        PlaySound(SoundList::Night_Click);
     } else if (mainMusicCounter < std::ssize(mainThemes)) {
         Constants::currentMusicPlaying = mainThemes.at(mainMusicCounter++);
         AudioManager::Instance()->PlayMusic(Constants::currentMusicPlaying);

@@ -8,14 +8,12 @@ namespace {
 
 const ComponentRegistration<AudioManager> registration;
 
-// Clips name their sounds as the SoundList does. A preview has no manager, and stays silent.
+// Clips name their sounds as the SoundList does.
 const Registered<ClipSoundPlayer> clipSounds({
     .knows = [](std::string_view name) { return ParseEnum<SoundList>(name).has_value(); },
     .play =
         [](std::string_view name) {
-            const Handle<AudioManager> audio = AudioManager::TryGetInstance();
-            const std::optional<SoundList> sound = ParseEnum<SoundList>(name);
-            if (audio && sound) audio->PlaySound(*sound);
+            if (const std::optional<SoundList> sound = ParseEnum<SoundList>(name)) PlaySound(*sound);
         },
 });
 
@@ -81,6 +79,18 @@ void AudioManager::MuteAllMusic(bool state) {
 
 void AudioManager::ResetMusicVolumeToInitState() {
     musicController->ResetMusicVolume();
+}
+
+void PlaySound(SoundList sound) {
+    if (const Handle<AudioManager> audio = AudioManager::TryGetInstance()) audio->PlaySound(sound);
+}
+
+void StopSound(SoundList sound) {
+    if (const Handle<AudioManager> audio = AudioManager::TryGetInstance()) audio->StopSound(sound);
+}
+
+void StopAllSounds() {
+    if (const Handle<AudioManager> audio = AudioManager::TryGetInstance()) audio->StopAllSounds();
 }
 
 }  // namespace framework

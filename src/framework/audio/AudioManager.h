@@ -34,4 +34,9 @@ private:
     void PlayEffect(SoundList soundId) { PlaySound(soundId); }
 };
 
+/// Short for the manager's own. They do nothing where there is no manager, as in a content preview.
+void PlaySound(SoundList sound);
+void StopSound(SoundList sound);
+void StopAllSounds();
+
 }  // namespace framework

@@ -24,6 +24,12 @@ struct Constants {
     static inline Channel<ModelReferenceId> characterSetupEvent;
     static inline Channel<FeatureReferenceId> characterFeatureSetupEvent;
 
+    /// The first run of the tutorial, or a replay.
+    static bool InTutorial() { return tutorial || tutorialFromSettings; }
+    static bool InKitchen() { return currentRoom == ModelReferenceId::KitchenModel; }
+    static bool InBathroom() { return currentRoom == ModelReferenceId::BathroomModel; }
+    /// True from the choice of a world on, and also during its rope game.
+    static bool InWorld() { return selectedWorld != WorldRefId::NoWorld; }
     /// Whether the pet is at an interaction place. Dancing does not count.
     static bool IsUsingFeature();
     static bool IsCharacterAvailableInScene();

@@ -11,11 +11,11 @@
 #include "framework/assets/AddressableManager.h"
 #include "framework/core/Constants.h"
 #include "framework/scenes/SceneManager.h"
+#include "house/bathroom/BathroomChannels.h"
+#include "house/bathroom/SinkChannels.h"
 #include "house/kitchen/FoodShopChannels.h"
 #include "house/kitchen/KitchenChannels.h"
 #include "house/pet/CharacterChannels.h"
-#include "house/rooms/BathroomChannels.h"
-#include "house/rooms/SinkChannels.h"
 #include "timetravel/trophyroom/TrophyRoomAssetsChannels.h"
 
 namespace framework {
@@ -29,12 +29,7 @@ const ComponentRegistration<RaycastFunctions> registration;
 constexpr float reach = 30;
 
 bool PetCanBeTouched() {
-    return !Constants::IsUsingFeature() && Constants::selectedWorld == WorldRefId::NoWorld &&
-           !Constants::isSleeping;
-}
-
-bool InKitchen() {
-    return Constants::currentRoom == ModelReferenceId::KitchenModel;
+    return !Constants::IsUsingFeature() && !Constants::InWorld() && !Constants::isSleeping;
 }
 
 bool InTrophyRoom() {
@@ -95,7 +90,8 @@ void RaycastFunctions::Press() {
         CharacterChannels::characterTappingEvent.Raise(true, clickedObject->name);
         CharacterChannels::characterPettingEvent.Raise(true, clickedObject->name);
     }
-    if (clickedObject && InKitchen()) house::KitchenChannels::checkSelectedItemEvent.Raise(clickedObject);
+    if (clickedObject && Constants::InKitchen())
+        house::KitchenChannels::checkSelectedItemEvent.Raise(clickedObject);
     if (InTrophyRoom()) TrophyRoomAssetsChannels::checkSelectedItemEvent.Raise(clickedObject);
     AnimateFoodShopItem(clickedObject, true);
 }
@@ -108,7 +104,7 @@ void RaycastFunctions::Release(Handle<Object> pressed) {
     } else if (Constants::isUsingSink) {
         house::SinkChannels::checkReleasedToothbrushEvent.Raise();
     }
-    if (InKitchen()) house::KitchenChannels::checkReleasedItemEvent.Raise();
+    if (Constants::InKitchen()) house::KitchenChannels::checkReleasedItemEvent.Raise();
     if (PetCanBeTouched()) {
         CharacterChannels::characterPettingEvent.Raise(false, "");
         CharacterChannels::characterTappingEvent.Raise(false, "");

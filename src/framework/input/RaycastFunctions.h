@@ -29,6 +29,14 @@ public:
         OnRaycastHit.Remove(owner);
         OnRaycastHit.Add(owner, action);
     }
+    /// The same for an owner that wants only the tapped object, and none that lies under a button.
+    template <class Owner, class Method>
+    static void RegisterUncoveredTaps(Owner* owner, Method onTap, Handle<Camera> camera) {
+        const auto passOn = [owner, onTap](const RaycastData& tap) {
+            if (tap.raycastHitName && !IsPointerOnUI()) (owner->*onTap)(*tap.raycastHitName);
+        };
+        RegisterRaycasting(owner, passOn, std::move(camera));
+    }
     static void UnregisterRaycasting(const Tracked* owner) { OnRaycastHit.Remove(owner); }
 
     /// The object of the first collider under a screen point, or none.

@@ -67,11 +67,11 @@ void ButtonController::ButtonAction(ButtonActions action) {
 }
 
 void ButtonController::PlayCoinsShopOpenSound() {
-    AudioManager::Instance()->PlaySound(SoundList::UI_ClickCoinShop);
+    PlaySound(SoundList::UI_ClickCoinShop);
 }
 
 void ButtonController::PlayCandyShopOpenSound() {
-    AudioManager::Instance()->PlaySound(SoundList::UI_ClickCandyShop);
+    PlaySound(SoundList::UI_ClickCandyShop);
 }
 
 }  // namespace framework

@@ -6,17 +6,17 @@
 #include "framework/core/Constants.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/ui/UIManager.h"
+#include "house/bathroom/BathroomChannels.h"
+#include "house/bathroom/SinkChannels.h"
+#include "house/bedroom/BedroomChannels.h"
 #include "house/kitchen/FoodShopChannels.h"
 #include "house/kitchen/KitchenChannels.h"
 #include "house/pet/AnimationChannels.h"
-#include "house/rooms/BathroomChannels.h"
-#include "house/rooms/BedroomChannels.h"
-#include "house/rooms/SinkChannels.h"
 #include "minigames/popit/PopItChannels.h"
+#include "timetravel/selection/WorldSelectionChannels.h"
+#include "timetravel/selection/WorldSelectionUIChannels.h"
 #include "timetravel/trophyroom/TrophyRoomUIChannels.h"
 #include "timetravel/worlds/WorldItemsChannels.h"
-#include "timetravel/worlds/WorldSelectionChannels.h"
-#include "timetravel/worlds/WorldSelectionUIChannels.h"
 
 namespace framework {
 namespace {
@@ -28,45 +28,41 @@ using house::KitchenChannels;
 using house::SinkChannels;
 using timetravel::WorldSelectionUIChannels;
 
-void Play(SoundList sound) {
-    AudioManager::Instance()->PlaySound(sound);
-}
-
 void Open(DialogReferenceId dialog) {
     UIManager::Instance()->ActivateDialog(dialog);
 }
 
 void RaiseWithSound(SoundList sound, const Channel<>& channel) {
-    Play(sound);
+    PlaySound(sound);
     channel.Raise();
 }
 
 void GoToRoom(ModelReferenceId room, SoundList click) {
     if (Constants::currentRoom == room) return;
-    Play(click);
+    PlaySound(click);
     // First, because a room that has been hidden no longer listens.
     ResetCurrentRoom(true);
     UIManager::Instance()->LoadRoom(room, UserInterfaceReferenceId::MainGameplayUI);
 }
 
 void GoHome() {
-    Play(SoundList::UIClick_General);
+    PlaySound(SoundList::UIClick_General);
     UIManager::Instance()->LoadMainScene();
 }
 
 void CloseFeatureView() {
-    Play(SoundList::UI_SettingsClose);
+    PlaySound(SoundList::UI_SettingsClose);
     ResetCurrentRoom(false);
 }
 
 void LeaveFoodShop() {
     UIManager::Instance()->LoadRoom(ModelReferenceId::KitchenModel, UserInterfaceReferenceId::MainGameplayUI);
-    Play(SoundList::UIClick_General_Exit);
+    PlaySound(SoundList::UIClick_General_Exit);
 }
 
 void SwipeFoodShop(SwipeDirection direction) {
     house::FoodShopChannels::swipeFoodCategoryEvent.Raise(direction);
-    Play(SoundList::UIClick_General);
+    PlaySound(SoundList::UIClick_General);
 }
 
 void PreviewDecor(EditableAssetMoveType move) {

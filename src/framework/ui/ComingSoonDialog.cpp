@@ -1,11 +1,13 @@
 #include "engine/assets/ComponentRegistration.h"
-#include "framework/ui/UIManager.h"
+#include "framework/ui/Dialog.h"
 
 namespace framework {
 
 /// A short notice that something cannot be played yet. It closes by itself.
-class ComingSoonDialog : public Component {
+class ComingSoonDialog : public Dialog {
 public:
+    ComingSoonDialog() : Dialog(DialogReferenceId::ComingSoonDialog) {}
+
     static void Describe(Schema<ComingSoonDialog>& schema) {
         schema.Operation("CloseDialog", &ComingSoonDialog::CloseDialog);
     }
@@ -16,15 +18,10 @@ private:
     void OnEnable() override {
         CallAfter(shownSeconds, [this] { CloseDialog(); });
     }
-    void OnUpdate() override {
-        UIManager::Instance()->CheckBackButtonPress(this, &ComingSoonDialog::CloseDialog);
-    }
+    void OnBackKey() override { CloseDialog(); }
     void OnDisable() override { CancelAllCalls(); }
 
-    void CloseDialog() {
-        UIManager::Instance()->DeactivateDialog(DialogReferenceId::ComingSoonDialog,
-                                                DialogDeactivation::Instant);
-    }
+    void CloseDialog() { CloseAtOnce(); }
 };
 
 namespace {

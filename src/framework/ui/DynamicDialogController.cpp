@@ -72,7 +72,7 @@ void DynamicDialogController::ActivateDialog(DialogReferenceId id) {
     if (SceneManager::IsActive(SceneReferenceId::Main_Scene)) {
         MainGameplayChannels::disableAllHandPointersEvent.Raise();
     }
-    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+    PlaySound(SoundList::UIClick_General);
 }
 
 void DynamicDialogController::Show(DialogReferenceId id) {
@@ -95,7 +95,7 @@ void DynamicDialogController::DeactivateDialog(DialogReferenceId id, DialogDeact
     if (openDialog == id) openDialog.reset();
     Constants::dialogActive = openDialog.has_value();
     SetTakesInput(id, false);
-    if (!Constants::dialogAfterDialog) AudioManager::Instance()->PlaySound(SoundList::UIClick_General_Exit);
+    if (!Constants::dialogAfterDialog) PlaySound(SoundList::UIClick_General_Exit);
 
     if (dialogDeactivation == DialogDeactivation::WithDelay) {
         closingDialogs[id].delay = Start(CloseAfterDelay(id));

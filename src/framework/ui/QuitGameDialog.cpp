@@ -1,14 +1,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistration.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/ui/UIManager.h"
+#include "framework/ui/Dialog.h"
 #include "platform/Device.h"
 
 namespace framework {
 
 /// Asks whether the player really wants to leave the game.
-class QuitGameDialog : public Component {
+class QuitGameDialog : public Dialog {
 public:
+    QuitGameDialog() : Dialog(DialogReferenceId::QuitGameDialog) {}
+
     static void Describe(Schema<QuitGameDialog>& schema) {
         schema.Required("dialogAnimator", &QuitGameDialog::dialogAnimator);
         schema.Operation("QuitGameButtonClicked", &QuitGameDialog::QuitGameButtonClicked);
@@ -16,20 +18,14 @@ public:
     }
 
 private:
-    void OnUpdate() override {
-        UIManager::Instance()->CheckBackButtonPress(this, &QuitGameDialog::CloseButtonClicked);
-    }
+    void OnBackKey() override { CloseButtonClicked(); }
 
     void QuitGameButtonClicked() {
-        AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+        PlaySound(SoundList::UIClick_General);
         platform::Device::Current().RequestQuit();
     }
 
-    void CloseButtonClicked() {
-        dialogAnimator->SetBool("DialogClose", true);
-        UIManager::Instance()->DeactivateDialog(DialogReferenceId::QuitGameDialog,
-                                                DialogDeactivation::WithDelay);
-    }
+    void CloseButtonClicked() { CloseAnimated(*dialogAnimator); }
 
     Handle<Animator> dialogAnimator;
 };

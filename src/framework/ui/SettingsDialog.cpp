@@ -55,7 +55,7 @@ constexpr std::array links{
 };
 
 void PlayClick() {
-    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+    PlaySound(SoundList::UIClick_General);
 }
 
 void OpenURL(const std::string& url) {
@@ -82,7 +82,7 @@ bool OffersConsentForm() {
 void WakePet() {
     if (!std::exchange(Constants::isSleeping, false)) return;
     PlayerPrefs::SetBool(SavedKeys::sleeping, false);
-    AudioManager::Instance()->StopSound(SoundList::Night_Click);
+    StopSound(SoundList::Night_Click);
     AudioManager::Instance()->PlayMusic(MusicList::Main_Theme);
 }
 
@@ -148,10 +148,6 @@ void SettingsDialog::OnEnable() {
     for (const ToggleButtonType type : EnumValues<ToggleButtonType>()) GetToggleButtonState(type);
 }
 
-void SettingsDialog::OnUpdate() {
-    UIManager::Instance()->CheckBackButtonPress(this, &SettingsDialog::CloseButtonClicked);
-}
-
 void SettingsDialog::GoToPage(Page page) {
     PlayClick();
     SetActiveDialogPage(page);
@@ -180,11 +176,7 @@ void SettingsDialog::CloseButtonClicked() {
         case Page::Languages: return GoToPage(Page::Settings);
         case Page::AboutDeveloper:
         case Page::Credits: return GoToPage(Page::LegalAndSupport);
-        case Page::Settings:
-            dialogAnimator->SetBool("DialogClose", true);
-            AudioManager::Instance()->PlaySound(SoundList::UI_SettingsClose);
-            UIManager::Instance()->DeactivateDialog(DialogReferenceId::SettingsDialog,
-                                                    DialogDeactivation::WithDelay);
+        case Page::Settings: PlaySound(SoundList::UI_SettingsClose); CloseAnimated(*dialogAnimator);
     }
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "framework/core/Identifiers.h"
 #include "framework/core/Namespaces.h"
+#include "framework/ui/Dialog.h"
 
 namespace engine {
 class Animator;
@@ -15,7 +15,7 @@ class UiRect;
 namespace framework {
 
 /// The settings: three switches, the languages, a replay of the tutorial, and the small print with its links.
-class SettingsDialog : public Component {
+class SettingsDialog : public Dialog {
 public:
     enum class SettingsDialogPages { Settings, LegalAndSupport, Languages, AboutDeveloper, Credits };
 
@@ -66,11 +66,13 @@ public:
         std::string rateUsURL;
     };
 
+    SettingsDialog() : Dialog(DialogReferenceId::SettingsDialog) {}
+
     static void Describe(Schema<SettingsDialog>& schema);
 
 private:
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnBackKey() override { CloseButtonClicked(); }
 
     void GoToPage(SettingsDialogPages page);
     void SetActiveDialogPage(SettingsDialogPages page);

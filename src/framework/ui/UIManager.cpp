@@ -65,7 +65,7 @@ void BringBackHiddenPet() {
     CharacterChannels::characterStateEvent.Raise(true);
     if (std::exchange(Constants::newRoomDecorUnlocked, false)) {
         AnimationChannels::playInteractiveAnimationEvent.Raise(AnimationsList::NewRoom);
-        AudioManager::Instance()->PlaySound(SoundList::CharacterAnimation_LookingLeftRight);
+        PlaySound(SoundList::CharacterAnimation_LookingLeftRight);
     }
 }
 
@@ -75,7 +75,7 @@ void PrepareSceneFor(UserInterfaceReferenceId screen) {
     if (decorating && CharacterChannels::CurrentCharacterState())
         CharacterChannels::characterStateEvent.Raise(false);
     Constants::blockClickOn3DObjects = decorating;
-    if (decorating) AudioManager::Instance()->PlaySound(SoundList::UIClick_Decorate);
+    if (decorating) PlaySound(SoundList::UIClick_Decorate);
 }
 
 }  // namespace
@@ -127,9 +127,9 @@ void UIManager::LoadRoom(ModelReferenceId model, UserInterfaceReferenceId screen
     ActivateModel(model);
     if (!Constants::isUsingSink && !Constants::isSleeping) Constants::characterSetupEvent.Raise(model);
     if (model == ModelReferenceId::LivingroomModel) {
-        AudioManager::Instance()->PlaySound(SoundList::Time_Machine_Loop);
+        PlaySound(SoundList::Time_Machine_Loop);
     } else {
-        AudioManager::Instance()->StopSound(SoundList::Time_Machine_Loop);
+        StopSound(SoundList::Time_Machine_Loop);
     }
 
     if (Constants::tutorial) {

@@ -11,15 +11,15 @@
 #include "framework/core/Constants.h"
 #include "framework/input/RaycastFunctions.h"
 #include "framework/input/SwipeDetector.h"
+#include "framework/scenes/CameraGlide.h"
 #include "framework/scenes/ObjectAnimations.h"
 #include "house/kitchen/FoodRoute.h"
 #include "house/kitchen/FoodRules.h"
 #include "house/kitchen/FoodShopItem.h"
 #include "house/kitchen/FoodShopUI.h"
 #include "house/pet/CharacterChannels.h"
-#include "house/rooms/CameraGlide.h"
-#include "house/rooms/Spending.h"
 #include "progression/EnergyManager.h"
+#include "progression/Spending.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/GameAds.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -79,10 +79,8 @@ void FoodShopController::OnEnable() {
     SwipeDetector::OnSwipe.Add(this, [this](const SwipeData& swipe) {
         if (!Constants::dialogActive) SwipeCamera(swipe.direction);
     });
-    const auto onTap = [this](const RaycastData& tap) {
-        if (tap.raycastHitName && !RaycastFunctions::IsPointerOnUI()) ClickedOn3DObject(*tap.raycastHitName);
-    };
-    RaycastFunctions::RegisterRaycasting(this, onTap, foodCamera->GetInChildren<Camera>());
+    RaycastFunctions::RegisterUncoveredTaps(this, &FoodShopController::ClickedOn3DObject,
+                                            foodCamera->GetInChildren<Camera>());
 
     CharacterChannels::characterStateEvent.Raise(false);
     AdsManager::Instance()->LoadAd(GameAds::RewardedFoodItem());
@@ -90,7 +88,7 @@ void FoodShopController::OnEnable() {
     currentlyActiveShelf = 0;
     boughtFoodCounter = 0;
     foodCamera->SetPosition(RigPosition());
-    AudioManager::Instance()->PlaySound(SoundList::Fridge_Open);
+    PlaySound(SoundList::Fridge_Open);
     if (Constants::isSleeping) EnergyManager::Instance()->SetAmbientLight(true);
 }
 
@@ -144,9 +142,9 @@ void FoodShopController::BuyFood(int index) {
 
     if (item->IsVideoItem()) {
         selectedFoodIndex_videoRef = index;
-        ShowVideoIfOnline(GameAds::RewardedFoodItem());
-    } else if (PayOrOpenShop(CurrencyType::Coins, item->Price(), services::SpendPlacementTypeForLog::kitchen,
-                             item->FoodName())) {
+        progression::ShowVideoIfOnline(GameAds::RewardedFoodItem());
+    } else if (progression::PayOrOpenShop(CurrencyType::Coins, item->Price(),
+                                          services::SpendPlacementTypeForLog::kitchen, item->FoodName())) {
         InstantiateFood(index);
     }
 }
@@ -155,7 +153,7 @@ void FoodShopController::InstantiateFood(int index) {
     const Handle<FoodShopItem> item = ItemAt(index);
     if (!item) return;
     FoodBought(1, index);
-    AudioManager::Instance()->PlaySound(pickUpSounds[pickUpSoundCounter++ % pickUpSounds.size()]);
+    PlaySound(pickUpSounds[pickUpSoundCounter++ % pickUpSounds.size()]);
     item->Toss(*boughtFoodHolder);
     if (++boughtFoodCounter % settleEvery == 0) SettleOldestFoods();
     if (boughtFoodHolder->ChildCount() > cartCapacity) boughtFoodHolder->Child(0).Destroy();

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
+#include "framework/core/NameContains.h"
 #include "framework/input/RaycastFunctions.h"
 #include "framework/ui/UIManager.h"
 #include "house/kitchen/FoodCopy.h"
@@ -46,24 +47,12 @@ constexpr float swallowSeconds = 0.18f;
 constexpr float chewSeconds = 1.5f;
 constexpr std::string_view tasting = "FoodTasteTypeEaten";
 
-bool InTutorial() {
-    return Constants::tutorial || Constants::tutorialFromSettings;
-}
-
-bool NameContains(const Object& object, std::string_view part) {
-    return object.name.find(part) != std::string::npos;
-}
-
-void Play(SoundList sound) {
-    AudioManager::Instance()->PlaySound(sound);
-}
-
-void Play(AnimationsList animation) {
+void Animate(AnimationsList animation) {
     AnimationManager::_instance->PlayInteractiveAnimation(animation);
 }
 
 void PlayInTurn(int& counter, SoundList first, SoundList second) {
-    Play(counter++ % 2 == 0 ? first : second);
+    PlaySound(counter++ % 2 == 0 ? first : second);
 }
 
 bool IsHungry(const FoodItem& food) {
@@ -98,13 +87,10 @@ void KitchenController::Describe(Schema<KitchenController>& schema) {
 }
 
 void KitchenController::OnEnable() {
-    AudioManager::Instance()->StopAllSounds();
+    StopAllSounds();
     foodRCData = services::AnalyticsManager::RemoteConfig().Return_economy_food_shop();
 
-    const auto onTap = [this](const RaycastData& tap) {
-        if (tap.raycastHitName && !RaycastFunctions::IsPointerOnUI()) ClickedOn3DObject(*tap.raycastHitName);
-    };
-    RaycastFunctions::RegisterRaycasting(this, onTap, kitchenCameraRef);
+    RaycastFunctions::RegisterUncoveredTaps(this, &KitchenController::ClickedOn3DObject, kitchenCameraRef);
     movePlatesEvent.Add(this, &KitchenController::MoveKitchenPlates);
     checkSelectedItemEvent.Add(this, &KitchenController::CheckSelectedItem);
     checkReleasedItemEvent.Add(this, &KitchenController::CheckReleasedItem);
@@ -146,12 +132,12 @@ void KitchenController::OnUpdate() {
 }
 
 void KitchenController::SetPlatesHolders() {
-    tutorialPlatesHolder->SetActive(InTutorial());
-    platesMainHolder->SetActive(!InTutorial());
-    if (!InTutorial()) return;
+    tutorialPlatesHolder->SetActive(Constants::InTutorial());
+    platesMainHolder->SetActive(!Constants::InTutorial());
+    if (!Constants::InTutorial()) return;
 
     tutorialFood->SetActive(true);
-    if (Constants::currentRoom != ModelReferenceId::KitchenModel) return;
+    if (!Constants::InKitchen()) return;
     MainTutorialChannels::setHandPointerEvent.Raise(false, HandPointerLocation::KitchenClick);
     MainTutorialChannels::setHandPointerEvent.Raise(true, HandPointerLocation::Feeding);
 }
@@ -180,7 +166,7 @@ void KitchenController::ReturnToKitchenMain() {
 }
 
 void KitchenController::ClickedOn3DObject(const Object& tapped) {
-    if (InTutorial() || mixer->IsMixingCocktail()) return;
+    if (Constants::InTutorial() || mixer->IsMixingCocktail()) return;
 
     if (NameContains(tapped, mixerButtonObjectName)) {
         if (Constants::isUsingMixer) mixer->StartMixing();
@@ -201,9 +187,10 @@ void KitchenController::CheckSelectedItem(const Handle<Object>& pressed) {
     Stop(tasting);
 
     PlayInTurn(selectFruitCounter, SoundList::Select_Fruit_1, SoundList::Select_Fruit_2);
-    Play(AnimationsList::Character_OpenMouthWaitForFood);
-    if (!Constants::isSleeping) Play(SoundList::Kitchen_EatopenMouth);
-    if (InTutorial()) MainTutorialChannels::setHandPointerEvent.Raise(false, HandPointerLocation::Feeding);
+    Animate(AnimationsList::Character_OpenMouthWaitForFood);
+    if (!Constants::isSleeping) PlaySound(SoundList::Kitchen_EatopenMouth);
+    if (Constants::InTutorial())
+        MainTutorialChannels::setHandPointerEvent.Raise(false, HandPointerLocation::Feeding);
 }
 
 void KitchenController::DraggingItem() {
@@ -223,7 +210,7 @@ void KitchenController::CheckReleasedItem() {
         if (const auto item = FoodOfContainer(food.Parent()->name)) FoodEaten(*item);
     } else if (Constants::isSleeping || !IsFoodAtMouth()) {
         CancelDrag();
-    } else if (InTutorial()) {
+    } else if (Constants::InTutorial()) {
         FeedInTutorial();
     } else {
         OfferFood(food);
@@ -233,8 +220,9 @@ void KitchenController::CheckReleasedItem() {
 void KitchenController::CancelDrag() {
     if (!selectedFoodItem) return;
     PutFoodBack();
-    Play(AnimationsList::Character_CloseMouthForFood);
-    if (InTutorial()) MainTutorialChannels::repeatHandPointerEvent.Raise(HandPointerLocation::Feeding);
+    Animate(AnimationsList::Character_CloseMouthForFood);
+    if (Constants::InTutorial())
+        MainTutorialChannels::repeatHandPointerEvent.Raise(HandPointerLocation::Feeding);
 }
 
 void KitchenController::PutFoodBack() {
@@ -258,8 +246,8 @@ void KitchenController::OfferFood(Object& food) {
         FoodEaten(*item);
     } else {
         PutFoodBack();
-        Play(AnimationsList::NotHungry);
-        Play(SoundList::CharacterAnimation_EatingNegative);
+        Animate(AnimationsList::NotHungry);
+        PlaySound(SoundList::CharacterAnimation_EatingNegative);
     }
 }
 
@@ -290,8 +278,8 @@ void KitchenController::Swallow() {
     food.SetActive(false);
 
     AnimationManager::_instance->CharacterAnimator()->SetTrigger("Eat");
-    Play(AnimationsList::EatingIdle);
-    Play(SoundList::Kitchen_Eating);
+    Animate(AnimationsList::EatingIdle);
+    PlaySound(SoundList::Kitchen_Eating);
 }
 
 void KitchenController::FoodEaten(const FoodItem& food) {
@@ -310,11 +298,11 @@ Sequence KitchenController::FoodTasteTypeEaten(FoodTasteType taste) {
     if (Constants::isUsingMixer) co_return;
     switch (taste) {
         case FoodTasteType::Sweets:
-            Play(AnimationsList::AfterEatingSweets);
-            Play(SoundList::CharacterAnimation_Applause);
+            Animate(AnimationsList::AfterEatingSweets);
+            PlaySound(SoundList::CharacterAnimation_Applause);
             break;
-        case FoodTasteType::Sour: Play(AnimationsList::AfterEatingSour); break;
-        case FoodTasteType::Hot: Play(AnimationsList::AfterEatingHot); break;
+        case FoodTasteType::Sour: Animate(AnimationsList::AfterEatingSour); break;
+        case FoodTasteType::Hot: Animate(AnimationsList::AfterEatingHot); break;
     }
 }
 

@@ -63,7 +63,7 @@ void KitchenMixer::OnPause(bool paused) {
 }
 
 void KitchenMixer::FocusOnMixer() {
-    if (Constants::tutorial || Constants::tutorialFromSettings || Constants::isUsingMixer) return;
+    if (Constants::InTutorial() || Constants::isUsingMixer) return;
     if (Constants::dialogActive || Constants::blockClickOn3DObjects || !platesMainHolder->IsActive()) return;
     SetMixerObjectsState(true);
 }

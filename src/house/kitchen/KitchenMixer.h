@@ -4,7 +4,7 @@
 
 #include "engine/physics/Listeners.h"
 #include "engine/scene/Component.h"
-#include "house/rooms/CameraGlide.h"
+#include "framework/scenes/CameraGlide.h"
 
 namespace engine {
 class Animator;

@@ -90,7 +90,7 @@ void PlateController::EndTurn() {
 }
 
 void PlateController::ShowPlateButtons() const {
-    if (Constants::currentRoom != ModelReferenceId::KitchenModel) return;
+    if (!Constants::InKitchen()) return;
     MainGameplayChannels::activateMainGameplayUIEvent.Raise(foods.CanTurn() ? ModelReferenceId::KitchenModel
                                                                             : noPlateButtons);
 }

@@ -4,9 +4,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistration.h"
-#include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/Chance.h"
 #include "framework/core/Constants.h"
 #include "framework/core/PlayerPrefs.h"
 #include "framework/core/SavedKeys.h"
@@ -26,7 +26,7 @@ constexpr int loopsBeforeShowerFidget = 4;
 
 /// True so many times in a hundred.
 bool RandomIntValue(int compareValue) {
-    return Random::Range(0, 100) < compareValue;
+    return Chance(compareValue);
 }
 
 /// The sound that goes with an animation whoever plays it.
@@ -48,20 +48,12 @@ void RestoreMusicVolume() {
     if (const auto audio = AudioManager::Instance()) audio->ResetMusicVolumeToInitState();
 }
 
-bool InWorld() {
-    return Constants::selectedWorld != WorldRefId::NoWorld;
-}
-
-bool InKitchen() {
-    return Constants::currentRoom == ModelReferenceId::KitchenModel;
-}
-
 bool LiesAsleep() {
     return Constants::isSleeping && !Constants::inWardrobe;
 }
 
 AnimationsList InstantIdle() {
-    if (InWorld()) return Character_StandardIdle_Instant;
+    if (Constants::InWorld()) return Character_StandardIdle_Instant;
     if (LiesAsleep()) return SleepingLoop;
     if (Constants::isSleepy) return Character_SleepyIdle_Instant;
     if (Constants::isDirty) return Character_BathroomIdle_Instant;
@@ -122,7 +114,7 @@ void AnimationManager::OnEnable() {
     StopAllSequences();
     if (Constants::fromSwingfall) return;
 
-    if (Constants::tutorial || Constants::tutorialFromSettings) {
+    if (Constants::InTutorial()) {
         Log::Info("TUTORIAL PLAY START ANIMATION");
         PlayTutorialStartAnimation(unseenAnimationID);
     }
@@ -181,7 +173,7 @@ void AnimationManager::ReturnToIdle(float animationDuration) {
 void AnimationManager::PlayCharacterAnimationVFX(CharacterAnimationVFXType vFXType) {
     const bool suitsRoom = vFXType == CharacterAnimationVFXType::ScreenSpitVFX
                                ? prevRoomTemp == Constants::currentRoom
-                               : InKitchen();
+                               : Constants::InKitchen();
     if (!suitsRoom) return;
 
     for (const CharacterAnimationVFX& effect : characterAnimationVFXes) {
@@ -251,19 +243,19 @@ Sequence AnimationManager::Wait(float time) {
 
 /// Boredom and hunger have no idle of their own in the list: they colour the standard one.
 void AnimationManager::ShowMood() {
-    const bool isOccupied = InWorld() || Constants::inBed || Constants::inWardrobe;
-    characterAnimator->SetBool("IsBored", Constants::isBored && !isOccupied && !InKitchen());
+    const bool isOccupied = Constants::InWorld() || Constants::inBed || Constants::inWardrobe;
+    characterAnimator->SetBool("IsBored", Constants::isBored && !isOccupied && !Constants::InKitchen());
     characterAnimator->SetBool("IsHungry", Constants::isHungry && !isOccupied);
 }
 
 void AnimationManager::PlaySuitableIdle() {
-    if (InWorld()) return PlayCountedIdle(IdleStandard, IdleKind::Standard);
+    if (Constants::InWorld()) return PlayCountedIdle(IdleStandard, IdleKind::Standard);
     if (LiesAsleep()) return PlayCountedIdle(SleepingLoop, IdleKind::Sleeping);
     if (Constants::inShower || Constants::isUsingSink) {
         return PlayCountedIdle(WaitngForShower, IdleKind::WaitingForShower, loopsBeforeShowerFidget);
     }
     if (Constants::onToilet) return PlayAnimation(BethroomSittingOnToilet);
-    if (InKitchen()) return PlayCountedIdle(IdleStandard, IdleKind::WaitingForFood);
+    if (Constants::InKitchen()) return PlayCountedIdle(IdleStandard, IdleKind::WaitingForFood);
     if (Constants::inBed || Constants::inWardrobe) return PlayAnimation(IdleStandard);
     if (Constants::isSleepy) return PlayAnimation(SleepyIdle);
     if (Constants::isBored) return PlayCountedIdle(IdleStandard, IdleKind::Bored);
@@ -290,7 +282,7 @@ void AnimationManager::PlayExtendedAnimation(AnimationsList idle) {
         PlayShowerFidget();
     } else if (idle == BathroomIdle) {
         PlayDirtyFidget();
-    } else if (InKitchen()) {
+    } else if (Constants::InKitchen()) {
         PlayAnimation(WaitingForFood);
     } else if (Constants::isBored) {
         PlayBoredFidget();

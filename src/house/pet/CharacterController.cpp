@@ -5,16 +5,16 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistration.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/Chance.h"
 #include "framework/core/Constants.h"
 #include "framework/core/PlayerPrefs.h"
 #include "framework/input/RaycastFunctions.h"
+#include "house/bathroom/BathroomChannels.h"
+#include "house/bathroom/SinkUIChannels.h"
 #include "house/pet/AnimationManager.h"
-#include "house/rooms/BathroomChannels.h"
-#include "house/rooms/SinkUIChannels.h"
 #include "house/tutorial/MainTutorialChannels.h"
 #include "progression/EnergyManager.h"
 #include "services/analytics/AnalyticsChannels.h"
@@ -66,9 +66,8 @@ void DunkInBathtub(SwipeData swipe) {
     constexpr std::array dunks = {AnimationsList::PickedAndDropedInWater,
                                   AnimationsList::PickedAndDropedInWater2,
                                   AnimationsList::PickedAndDropedInWater3};
-    AnimationManager::_instance->PlayInteractiveAnimation(
-        dunks.at(Random::Range(0, static_cast<int>(dunks.size()))));
-    AudioManager::Instance()->PlaySound(SoundList::CharacterAnimation_SwipeCharacterBathtub);
+    AnimationManager::_instance->PlayInteractiveAnimation(AnyOf(dunks));
+    PlaySound(SoundList::CharacterAnimation_SwipeCharacterBathtub);
 }
 
 }  // namespace
@@ -174,7 +173,7 @@ bool CharacterController::IsPetting() {
 void CharacterController::StartPetting() {
     startedPetting = true;
     AnimationManager::_instance->PlayInteractiveAnimation(AnimationsList::PettingLoop2);
-    AudioManager::Instance()->PlaySound(SoundList::CharacterAnimation_Petting);
+    PlaySound(SoundList::CharacterAnimation_Petting);
     // The reward of the petting before may still be in its last second, and then simply carries on.
     if (!tutorialPettingDone && !IsRunning(pettingRewardName))
         Start(AddEnergyWhilePetting(), pettingRewardName);
@@ -184,7 +183,7 @@ void CharacterController::StopPetting() {
     startedPetting = false;
     activePetting = false;
     AnimationManager::_instance->PlayIdle();
-    AudioManager::Instance()->StopSound(SoundList::CharacterAnimation_Petting);
+    StopSound(SoundList::CharacterAnimation_Petting);
 }
 
 Sequence CharacterController::AddEnergyWhilePetting() {

@@ -3,14 +3,14 @@
 #include "customization/dressup/DressUpChannels.h"
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/Chance.h"
 #include "framework/core/Constants.h"
 #include "framework/ui/UIManager.h"
+#include "house/bedroom/BedroomChannels.h"
 #include "house/pet/AnimationChannels.h"
-#include "house/rooms/BedroomChannels.h"
-#include "house/rooms/Spending.h"
+#include "progression/Spending.h"
 
 namespace house {
 namespace {
@@ -19,7 +19,7 @@ using customization::DressUpChannels;
 using services::SpendPlacementTypeForLog;
 
 void Click() {
-    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+    PlaySound(SoundList::UIClick_General);
 }
 
 AnimationsList ChangeAnimation() {
@@ -29,7 +29,7 @@ AnimationsList ChangeAnimation() {
 
     switch (DressUpChannels::staticCurrentCategory) {
         case CategoryType::Costume:
-            return Random::Range(0, 100) < 50 ? AnimationsList::SelectOutfit1 : AnimationsList::SelectOutfit2;
+            return Chance(50) ? AnimationsList::SelectOutfit1 : AnimationsList::SelectOutfit2;
         case CategoryType::Teeth: return AnimationsList::ChangingTeeth;
         default: return AnimationsList::ChangingOutfit;
     }
@@ -38,8 +38,7 @@ AnimationsList ChangeAnimation() {
 void PlayRightChangeAnimation() {
     const AnimationsList animation = ChangeAnimation();
     AnimationChannels::playInteractiveAnimationEvent.Raise(animation);
-    if (animation == AnimationsList::ChangingTeeth)
-        AudioManager::Instance()->PlaySound(SoundList::Mirror_TeethSelect);
+    if (animation == AnimationsList::ChangingTeeth) PlaySound(SoundList::Mirror_TeethSelect);
 }
 
 }  // namespace
@@ -95,7 +94,8 @@ void DressUpUIHelper::Buy(CurrencyType currency) {
     const int index = DressUpChannels::staticCurrentIndex;
     const auto placement =
         Constants::inWardrobe ? SpendPlacementTypeForLog::wardrobe : SpendPlacementTypeForLog::sink;
-    if (!PayOrOpenShop(currency, DressUpChannels::staticItemPrice, placement, ItemIdForLog(category, index)))
+    if (!progression::PayOrOpenShop(currency, DressUpChannels::staticItemPrice, placement,
+                                    ItemIdForLog(category, index)))
         return;
 
     DressUpChannels::setItemBoughtEvent.Raise(category, index);

@@ -130,7 +130,7 @@ void MainTutorialUI::SkipTutorial() {
     LogSkipIn(Constants::currentRoom);
     // First, because a room that is reset stops the sounds, and points the way to its next step.
     ResetCurrentRoom(true);
-    AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+    PlaySound(SoundList::UIClick_General);
     // The release that clicked the button would otherwise also tap what lies behind it.
     Constants::blockClickOn3DObjects = true;
 

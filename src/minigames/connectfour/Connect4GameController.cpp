@@ -5,10 +5,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/assets/Template.h"
-#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/core/Chance.h"
 #include "framework/localization/ScriptableTextContainer.h"
 #include "minigames/connectfour/Connect4Bot.h"
 #include "minigames/connectfour/MovingToken.h"
@@ -95,7 +96,7 @@ void Connect4GameController::ResetGameplay() {
     tokenMatrix = {};
     board = {};
 
-    const bool playerStarts = Random::Range(0, 100) < playerStartsPercent;
+    const bool playerStarts = Chance(playerStartsPercent);
     blockingCollider->SetActive(!playerStarts);
     if (!playerStarts) BotPlay();
 }

@@ -35,8 +35,4 @@ void ArcadeGame::ShowGameOverDialog(int coins) {
     UIManager::Instance()->ActivateDialog(DialogReferenceId::MiniGamesGameOver);
 }
 
-void ArcadeGame::PlaySound(SoundList sound) {
-    if (const Handle<AudioManager> audio = AudioManager::Instance()) audio->PlaySound(sound);
-}
-
 }  // namespace minigames

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "framework/audio/MusicList.h"
-#include "framework/audio/SoundList.h"
 #include "framework/core/Identifiers.h"
 #include "framework/core/Namespaces.h"
 
@@ -30,7 +29,6 @@ protected:
     static void ShowReviveScreen();
     /// Opens the game-over dialog, which credits the coins when it is left.
     static void ShowGameOverDialog(int coins);
-    static void PlaySound(SoundList sound);
 
 private:
     UserInterfaceReferenceId screen;

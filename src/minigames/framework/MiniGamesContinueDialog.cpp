@@ -33,15 +33,13 @@ private:
         interstitialVideoForReviveEvent.Add(this, &MiniGamesContinueDialog::VideoWatchedRevive);
         blockClick = false;
         timerCorounite = Start(ContinueTimer());
-        if (const Handle<AudioManager> audio = AudioManager::Instance()) {
-            audio->PlaySound(SoundList::UI_Popup);
-            audio->PlaySound(SoundList::UI_Time);
-        }
+        PlaySound(SoundList::UI_Popup);
+        PlaySound(SoundList::UI_Time);
     }
 
     void OnDisable() override {
         interstitialVideoForReviveEvent.Clear();
-        if (const Handle<AudioManager> audio = AudioManager::Instance()) audio->StopSound(SoundList::UI_Time);
+        StopSound(SoundList::UI_Time);
     }
 
     Sequence ContinueTimer() {
@@ -60,7 +58,7 @@ private:
         if (blockClick) return;
         timerCorounite.Stop();
         WatchReviveVideo();
-        AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+        PlaySound(SoundList::UIClick_General);
     }
 
     static void WatchReviveVideo() {
@@ -86,7 +84,7 @@ private:
     void CancelButtonClicked() {
         if (blockClick) return;
         timerCorounite.Stop();
-        AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+        PlaySound(SoundList::UIClick_General);
         Start(UnsuccessfulRevivalCor());
     }
 

@@ -57,14 +57,14 @@ private:
     }
 
     static void CollectCoins() {
-        AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+        PlaySound(SoundList::UIClick_General);
         progression::EconomyManager::Instance()->IncrementValue(
             CurrencyType::Coins, std::exchange(MiniGamesController::coinsRewardAmount, 0));
     }
 
     void DoubleRewardButtonClicked() {
         if (answered) return;
-        AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+        PlaySound(SoundList::UIClick_General);
         MiniGamesController::instance->gameOverDialogDoubleRewardButtonClicked.Raise();
         services::AdsManager::Instance()->ShowAd(services::GameAds::RewardedMiniGameGameOver());
     }

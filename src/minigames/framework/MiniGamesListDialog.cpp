@@ -1,12 +1,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistration.h"
+#include "framework/ui/Dialog.h"
 #include "framework/ui/UIManager.h"
 
 namespace minigames {
 
 /// The house's choice of the four arcade games.
-class MiniGamesListDialog : public Component {
+class MiniGamesListDialog : public Dialog {
 public:
+    MiniGamesListDialog() : Dialog(DialogReferenceId::MiniGamesListDialog) {}
+
     static void Describe(Schema<MiniGamesListDialog>& schema) {
         schema.Required("dialogAnimator", &MiniGamesListDialog::dialogAnimator);
         schema.Operation("SelectedSpaceTravel", &MiniGamesListDialog::SelectedSpaceTravel);
@@ -17,20 +20,14 @@ public:
     }
 
 private:
-    void OnUpdate() override {
-        UIManager::Instance()->CheckBackButtonPress(this, &MiniGamesListDialog::CloseButtonClicked);
-    }
+    void OnBackKey() override { CloseButtonClicked(); }
 
     void SelectedSpaceTravel() { UIManager::Instance()->LoadMiniGame(SceneReferenceId::RocketGame_Scene); }
     void SelectedConnect4() { UIManager::Instance()->LoadMiniGame(SceneReferenceId::Connect4_Scene); }
     void SelectedWackamole() { UIManager::Instance()->LoadMiniGame(SceneReferenceId::WhackGame_Scene); }
     void SelectedGetItRight() { UIManager::Instance()->LoadMiniGame(SceneReferenceId::GetItRight_Scene); }
 
-    void CloseButtonClicked() {
-        dialogAnimator->SetBool("DialogClose", true);
-        UIManager::Instance()->DeactivateDialog(DialogReferenceId::MiniGamesListDialog,
-                                                DialogDeactivation::WithDelay);
-    }
+    void CloseButtonClicked() { CloseAnimated(*dialogAnimator); }
 
     Handle<Animator> dialogAnimator;
 };

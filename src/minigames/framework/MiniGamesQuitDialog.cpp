@@ -27,7 +27,7 @@ private:
 
     void QuitButtonClicked() {
         if (std::exchange(answered, true)) return;
-        AudioManager::Instance()->PlaySound(SoundList::UIClick_General);
+        PlaySound(SoundList::UIClick_General);
         if (Constants::IsSwingfall()) {
             SwingfallController::_instance->PauseGame(false);
             SwingfallController::_instance->QuitSwingfall();
@@ -38,7 +38,7 @@ private:
 
     void ResumeButtonClicked() {
         if (std::exchange(answered, true)) return;
-        AudioManager::Instance()->PlaySound(SoundList::UIClick_General_Exit);
+        PlaySound(SoundList::UIClick_General_Exit);
         dialogAnimator->SetBool("DialogClose", true);
         if (Constants::IsSwingfall()) {
             SwingfallController::_instance->PauseGame(false);

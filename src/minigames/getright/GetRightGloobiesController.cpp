@@ -7,6 +7,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/assets/Template.h"
+#include "framework/audio/AudioManager.h"
 #include "minigames/getright/BottomHolder.h"
 #include "minigames/getright/ColorButton.h"
 #include "minigames/getright/GetItRightSingleField.h"

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/core/NameContains.h"
 #include "minigames/popit/PopItTilt.h"
 
 namespace minigames {
@@ -24,7 +25,7 @@ public:
         if (Owner().Get<PopItTilt>()->objectRotating) return;
         const Ray ray = Camera::Main()->ScreenPointToRay(Input::PointerPosition());
         const std::optional<RaycastHit> hit = Physics::Raycast(ray, reach, ignoreLayer);
-        if (!hit || hit->object->name.find("Out") == std::string::npos) return;
+        if (!hit || !NameContains(*hit->object, "Out")) return;
         const bool isBursting = !hit->object->Get<MeshRenderer>()->IsEnabled();
         if (!isBursting) Start(PopItOnClick(hit->object));
     }

@@ -44,7 +44,7 @@ void PopItShelf::ClosePopIt() {
 
 void PopItShelf::OnEnable() {
     RaycastFunctions::RegisterRaycasting(this, &PopItShelf::RaycastFunction_OnRaycastHit, mainCameraRef);
-    if (const auto audio = AudioManager::Instance()) audio->PlaySound(SoundList::Pop_It_Enter);
+    PlaySound(SoundList::Pop_It_Enter);
 }
 
 void PopItShelf::OnUpdate() {

@@ -1,4 +1,5 @@
 #include "engine/assets/ComponentRegistration.h"
+#include "framework/core/NameContains.h"
 #include "minigames/popit/PopItChannels.h"
 #include "minigames/popit/PopItShelf.h"
 
@@ -31,7 +32,7 @@ private:
     }
 
     void ClickedOn3DObject(Object& hit) override {
-        if (disableClick || hit.name.find("Frame") == std::string::npos) return;
+        if (disableClick || !NameContains(hit, "Frame")) return;
         LoadItem(hit.Get<PopitLoaderController>()->popit);
     }
 };

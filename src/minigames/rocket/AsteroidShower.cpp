@@ -1,6 +1,7 @@
 #include "minigames/rocket/AsteroidShower.h"
 
 #include "engine/core/Random.h"
+#include "framework/core/Chance.h"
 
 namespace minigames {
 namespace {
@@ -16,10 +17,6 @@ constexpr float rewardClearance = 0.7f;
 
 constexpr float shortestGap = 0.25f;
 constexpr float gapStep = 0.01f;
-
-bool Chance(int percent) {
-    return Random::Range(0, 100) < percent;
-}
 
 AsteroidShower::Row DrawSingle(float xBorder) {
     const float x = Random::Range(-xBorder, xBorder);

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/core/Random.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/Chance.h"
 #include "framework/ui/UIManager.h"
 #include "minigames/framework/InstantiateAt.h"
 #include "minigames/framework/MiniGamesController.h"
@@ -76,9 +77,7 @@ void SimpleAsteroidsController::OnUpdate() {
 
 // No other sound ends the hum, and the audio manager outlives the scene.
 void SimpleAsteroidsController::OnDisable() {
-    if (const Handle<AudioManager> audio = AudioManager::Current()) {
-        audio->StopSound(SoundList::Rocket_Game_Environment_Loop);
-    }
+    StopSound(SoundList::Rocket_Game_Environment_Loop);
 }
 
 void SimpleAsteroidsController::StartGame() {
@@ -128,7 +127,7 @@ void SimpleAsteroidsController::SuccessfulRevival() {
 void SimpleAsteroidsController::CreatePoolOfObjects() const {
     const auto hide = [](Object& made) { made.SetActive(false); };
     for (int count = 0; count < poolSize; ++count) {
-        asteroids[Random::Range(0, static_cast<int>(asteroids.size()))]->Instantiate(asteroidsPool, hide);
+        AnyOf(asteroids)->Instantiate(asteroidsPool, hide);
         // The list of rewards leaves out the first type, the asteroid.
         rewards[static_cast<int>(AsteroidShower::DrawReward()) - 1]->Instantiate(rewardsPool, hide);
     }

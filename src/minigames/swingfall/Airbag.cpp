@@ -42,7 +42,7 @@ void Airbag::OnTriggerStay2D(Collider2D& other) {
 void Airbag::PlayAirCushionSound() {
     constexpr std::array sounds{SoundList::Swingfall_PumpTap1, SoundList::Swingfall_PumpTap2,
                                 SoundList::Swingfall_PumpTap3};
-    AudioManager::Instance()->PlaySound(sounds[soundCounter++ % sounds.size()]);
+    PlaySound(sounds[soundCounter++ % sounds.size()]);
 }
 
 Sequence Airbag::Blow() {

@@ -68,7 +68,7 @@ void Candy::ChangeLinearDrag(float linearDrag) {
 
 void Candy::PopTheBubble() {
     if (!bubble) return;
-    AudioManager::Instance()->PlaySound(SoundList::Swingfall_Pop);
+    PlaySound(SoundList::Swingfall_Pop);
     ApplyGravity(1);
     Start(RemoveBubble(std::exchange(bubble, nullptr)));
 }

@@ -18,10 +18,6 @@ const ComponentRegistration<PibboTarget> registration;
 constexpr std::string_view fidgeting = "Fidget";
 constexpr int idleRoundsPerExtra = 6;
 
-void Play(SoundList sound) {
-    if (AudioManager::HasInstance()) AudioManager::Instance()->PlaySound(sound);
-}
-
 }  // namespace
 
 void PibboTarget::Describe(Schema<PibboTarget>& schema) {
@@ -32,7 +28,7 @@ void PibboTarget::CandyCollected() {
     isOver = true;
     Stop(fidgeting);
     targetAnimator->SetTrigger("Collected");
-    Play(SoundList::Swingfall_EatCandy);
+    PlaySound(SoundList::Swingfall_EatCandy);
 }
 
 void PibboTarget::Miss() {
@@ -75,12 +71,12 @@ void PibboTarget::SetStandGraphics(WorldRefId world) {
 
 void PibboTarget::OpenMouth(bool state) {
     targetAnimator->SetBool("OpenMouth", state);
-    Play(state ? SoundList::Swingfall_CandyNear : SoundList::Swingfall_CandyAway);
+    PlaySound(state ? SoundList::Swingfall_CandyNear : SoundList::Swingfall_CandyAway);
 }
 
 void PibboTarget::PlayExtra() {
     switch (Random::Range(0, 4)) {
-        case 1: targetAnimator->SetTrigger("Hungry"); return Play(SoundList::Swingfall_Hungry);
+        case 1: targetAnimator->SetTrigger("Hungry"); return PlaySound(SoundList::Swingfall_Hungry);
         case 2: return targetAnimator->SetTrigger("Excited");
         case 3: return targetAnimator->SetTrigger("Anticipating");
         default: return;
@@ -88,7 +84,7 @@ void PibboTarget::PlayExtra() {
 }
 
 Sequence PibboTarget::MournAndRestart() {
-    Play(SoundList::Swingfall_NoCandySad);
+    PlaySound(SoundList::Swingfall_NoCandySad);
     targetAnimator->SetTrigger("Miss");
     co_await targetAnimator->UntilInState("Swingfall_Miss");
     co_await Seconds(targetAnimator->StateLength());

@@ -44,7 +44,7 @@ private:
 
     void OnTriggerEnter2D(Collider2D& other) override {
         if (!Candy::Of(other)) return;
-        AudioManager::Instance()->PlaySound(SoundList::Swingfall_StarCollected1);
+        PlaySound(SoundList::Swingfall_StarCollected1);
         Stars::starCollectedEvent.Raise();
         LeaveBehind(*collectedEffect);
         Owner().SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/core/Random.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/ui/UIManager.h"
 #include "minigames/framework/InstantiateAt.h"
 #include "minigames/framework/MiniGamesController.h"

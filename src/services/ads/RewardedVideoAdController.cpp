@@ -2,9 +2,9 @@
 
 #include "engine/assets/ComponentRegistration.h"
 #include "framework/scenes/SceneManager.h"
+#include "house/bathroom/BathroomChannels.h"
+#include "house/bathroom/SinkChannels.h"
 #include "house/kitchen/FoodShopChannels.h"
-#include "house/rooms/BathroomChannels.h"
-#include "house/rooms/SinkChannels.h"
 #include "minigames/framework/MiniGamesContinueChannels.h"
 #include "minigames/framework/MiniGamesGameOverChannels.h"
 #include "progression/DailyRewardsChannels.h"
@@ -12,8 +12,8 @@
 #include "progression/LevelUpChannels.h"
 #include "progression/ShopChannels.h"
 #include "services/ads/RewardedPresentChannels.h"
+#include "timetravel/rewards/WorldRewardsChannels.h"
 #include "timetravel/worlds/WorldItemsChannels.h"
-#include "timetravel/worlds/WorldRewardsChannels.h"
 
 namespace services {
 namespace {

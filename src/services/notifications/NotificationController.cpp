@@ -1,7 +1,7 @@
 #include "services/notifications/NotificationController.h"
 
 #include "engine/assets/ComponentRegistration.h"
-#include "engine/core/Random.h"
+#include "framework/core/Chance.h"
 #include "framework/core/Constants.h"
 #include "framework/core/MiscellaneousHelper.h"
 #include "framework/localization/ScriptableTextContainer.h"
@@ -68,7 +68,7 @@ const NotificationData* NotificationController::GetRandomNotificationByType(Noti
         if (data.notificationType == type) candidates.push_back(&data);
     }
     Log::Info("Notification temp data count - {}", candidates.size());
-    return candidates.empty() ? nullptr : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    return candidates.empty() ? nullptr : AnyOf(candidates);
 }
 
 const NotificationData* NotificationController::GetNotificationDataByID(int id) const {

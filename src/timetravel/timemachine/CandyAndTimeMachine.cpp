@@ -11,9 +11,9 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
 #include "framework/ui/UIManager.h"
+#include "house/livingroom/LivingroomChannels.h"
 #include "house/pet/AnimationManager.h"
-#include "house/rooms/LivingroomChannels.h"
-#include "house/tutorial/MainTutorialChannels.h"
+#include "house/tutorial/TutorialPointer.h"
 #include "progression/ProgressManager.h"
 #include "services/ads/RewardedPresentController.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -23,6 +23,7 @@ namespace {
 
 using house::AnimationManager;
 using house::HandPointerLocation;
+using house::SetTutorialPointer;
 using progression::ProgressManager;
 
 const ComponentRegistration<CandyAndTimeMachine> registration;
@@ -48,10 +49,6 @@ bool HouseHasLoaded() {
 bool CandyCanBeCut() {
     return (WindowRuns() || Constants::tutorial) && !Constants::dialogActive &&
            !Constants::blockClickOn3DObjects && !AddressableManager::IsLoaderOpen();
-}
-
-void SetTutorialPointer(bool shown, HandPointerLocation location) {
-    if (Constants::tutorial) house::MainTutorialChannels::setHandPointerEvent.Raise(shown, location);
 }
 
 Sequence UntilStateHasPlayed(Handle<Animator> animator, std::string state) {
@@ -131,7 +128,7 @@ Sequence CandyAndTimeMachine::ActivateCandy() {
     SetWindowRuns(false);
     rewardedPresentController->SetRewardedPresent(false);
     candyAnimatorController->SetTrigger(candyStartTrigger);
-    AudioManager::Instance()->PlaySound(SoundList::Candy_Enter_Tutorial);
+    PlaySound(SoundList::Candy_Enter_Tutorial);
     co_await UntilStateHasPlayed(candyAnimatorController, "CandyEnteringTheScene");
 
     timeMachineAnimatorController->SetTrigger(tm_startSuckingTrigger);
@@ -222,7 +219,7 @@ Sequence CandyAndTimeMachine::ActivateTimeMachineInTutorial() {
     co_await Seconds(0.733f);
 
     electricVFX->SetActive(true);
-    AudioManager::Instance()->PlaySound(SoundList::Coming_Out_Time_Travel);
+    PlaySound(SoundList::Coming_Out_Time_Travel);
     co_await Seconds(1.5f);
     portalOutVFX->SetActive(true);
     co_await Seconds(0.5f);

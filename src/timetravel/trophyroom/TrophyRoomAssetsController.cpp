@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/NameContains.h"
 #include "framework/ui/UIManager.h"
 #include "progression/TrophyManager.h"
 #include "timetravel/trophyroom/TrophyRoomController.h"
@@ -18,8 +19,6 @@
 namespace timetravel {
 namespace {
 
-using house::CameraGlide;
-using house::Viewpoint;
 using progression::TrophyManager;
 
 const ComponentRegistration<TrophyRoomAssetsController> registration;
@@ -36,7 +35,7 @@ progression::TrophySectionsList Section() {
 
 bool IsLoosePiece(const Object& object) {
     const auto parent = object.Parent();
-    return parent && parent->name.find("Piece") != std::string::npos && object.Get<TrophyPiece>();
+    return parent && NameContains(*parent, "Piece") && object.Get<TrophyPiece>();
 }
 
 int PieceId(const Object& object) {
@@ -164,7 +163,7 @@ void TrophyRoomAssetsController::CompleteTrophyPiece(int pieceId) {
     SetTrophyAssetsState();
     completionEffect->Owner().SetPosition(asset.itemPieceObj->Position());
     completionEffect->Play();
-    AudioManager::Instance()->PlaySound(SoundList::Reward_PickUp);
+    PlaySound(SoundList::Reward_PickUp);
 }
 
 void TrophyRoomAssetsController::ClickedOn3DObject(const RaycastData& tap) {

@@ -6,7 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "framework/input/RaycastFunctions.h"
-#include "house/rooms/CameraGlide.h"
+#include "framework/scenes/CameraGlide.h"
 #include "timetravel/trophyroom/TrophyRoomAssetsChannels.h"
 
 namespace engine {

@@ -71,7 +71,7 @@ private:
     void SetDescriptionHolderState(bool shown) { descriptionHolderObj->SetActive(shown); }
 
     static void BackButtonPressed() {
-        AudioManager::Instance()->PlaySound(SoundList::UIClick_General_Exit);
+        PlaySound(SoundList::UIClick_General_Exit);
         if (progression::TrophyManager::Instance()->trophyDoorOpened) {
             TrophyRoomAssetsChannels::closeTrophyAssetsEvent.Raise();
         } else {

@@ -77,7 +77,7 @@ void WorldController::Perform(const Performance& performance) {
     pet.characterAnimator->SetTrigger("WorldItemTrigger");
     WorldVFXChannels::enableVFXEvent.Raise(performance.effect);
     Start(WaitForWorldAnimation(std::string(performance.stateName), std::string(performance.itemName)));
-    AudioManager::Instance()->PlaySound(performance.sound);
+    PlaySound(performance.sound);
 }
 
 void WorldController::LeaveForRopeGame() {

@@ -150,7 +150,7 @@ void WorldItems::CancelWorldAnimationAndReturnToIdle() {
 
     if (runningAnimation) {
         StopAllSequences();
-        AudioManager::Instance()->StopAllSounds();
+        StopAllSounds();
         Pet().PlayInstantIdle();
         ShelvesController::setShelvesStateEvent.Raise(true);
         EndWorldAnimation();
@@ -183,7 +183,7 @@ Sequence WorldItems::StartWorldIntroSeqence() {
     Pet().PlayTutorialStartAnimation(onItsWayAnimationID);
     co_await Seconds(2);
     WorldVFXChannels::enableVFXEvent.Raise(AnimationVFX::World_Portal);
-    AudioManager::Instance()->PlaySound(SoundList::World_Enter_Intro);
+    PlaySound(SoundList::World_Enter_Intro);
     co_await Seconds(1);
     Pet().PlayTutorialStartAnimation(outOfPortalAnimationID);
     co_await Seconds(0.3f);
@@ -212,7 +212,7 @@ Sequence WorldItems::WorldCompletedCollectCandy() {
     co_await Seconds(candyFlightSeconds);
     Pet().characterAnimator->SetTrigger("Eat");
     Pet().PlayInteractiveAnimation(AnimationsList::EatingIdle);
-    AudioManager::Instance()->PlaySound(SoundList::Kitchen_Eating);
+    PlaySound(SoundList::Kitchen_Eating);
     co_await Seconds(1.5f);
     Start(ShowWorldRewardsDialog());
 }

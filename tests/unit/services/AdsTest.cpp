@@ -1,6 +1,6 @@
+#include "house/bathroom/BathroomChannels.h"
+#include "house/bathroom/SinkChannels.h"
 #include "house/kitchen/FoodShopChannels.h"
-#include "house/rooms/BathroomChannels.h"
-#include "house/rooms/SinkChannels.h"
 #include "minigames/framework/MiniGamesContinueChannels.h"
 #include "minigames/framework/MiniGamesGameOverChannels.h"
 #include "progression/DailyRewardsChannels.h"
@@ -9,8 +9,8 @@
 #include "services/ServicesTest.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/RewardedPresentController.h"
+#include "timetravel/rewards/WorldRewardsChannels.h"
 #include "timetravel/worlds/WorldItemsChannels.h"
-#include "timetravel/worlds/WorldRewardsChannels.h"
 
 namespace services {
 namespace {

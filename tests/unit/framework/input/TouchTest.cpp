@@ -6,11 +6,11 @@
 #include "framework/core/Constants.h"
 #include "framework/input/RaycastFunctions.h"
 #include "framework/input/SwipeDetector.h"
+#include "house/bathroom/BathroomChannels.h"
+#include "house/bathroom/SinkChannels.h"
 #include "house/kitchen/FoodShopChannels.h"
 #include "house/kitchen/KitchenChannels.h"
 #include "house/pet/CharacterChannels.h"
-#include "house/rooms/BathroomChannels.h"
-#include "house/rooms/SinkChannels.h"
 
 namespace framework {
 namespace {

@@ -9,17 +9,17 @@
 #include "framework/assets/Dynamic3DController.h"
 #include "framework/core/Constants.h"
 #include "framework/ui/DynamicDialogController.h"
+#include "house/bathroom/BathroomChannels.h"
+#include "house/bathroom/SinkChannels.h"
+#include "house/bedroom/BedroomChannels.h"
 #include "house/kitchen/FoodShopChannels.h"
 #include "house/kitchen/KitchenChannels.h"
 #include "house/pet/AnimationChannels.h"
-#include "house/rooms/BathroomChannels.h"
-#include "house/rooms/BedroomChannels.h"
-#include "house/rooms/SinkChannels.h"
 #include "minigames/popit/PopItChannels.h"
+#include "timetravel/selection/WorldSelectionChannels.h"
+#include "timetravel/selection/WorldSelectionUIChannels.h"
 #include "timetravel/trophyroom/TrophyRoomUIChannels.h"
 #include "timetravel/worlds/WorldItemsChannels.h"
-#include "timetravel/worlds/WorldSelectionChannels.h"
-#include "timetravel/worlds/WorldSelectionUIChannels.h"
 
 namespace framework {
 namespace {

@@ -1,0 +1,106 @@
+#include <array>
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/ComponentRegistration.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/core/Constants.h"
+#include "framework/core/PlayerPrefs.h"
+#include "framework/localization/LocalizeMe.h"
+#include "framework/ui/PanelCarousel.h"
+#include "timetravel/selection/WorldSelectionUIChannels.h"
+
+namespace timetravel {
+namespace {
+
+/// The screen over the worlds' carousel: the centred world's name and dot, the arrows and the play button.
+class WorldSelectionUI : public Component, public WorldSelectionUIChannels {
+public:
+    static void Describe(Schema<WorldSelectionUI>& schema) {
+        schema.Required("worldNameTXT", &WorldSelectionUI::worldNameTXT);
+        schema.Field("hiddneButton", &WorldSelectionUI::hiddneButton);
+        schema.Required("activeButton", &WorldSelectionUI::activeButton);
+        schema.Required("inActiveButton", &WorldSelectionUI::inActiveButton);
+        schema.Required("pointerHand", &WorldSelectionUI::pointerHand);
+        schema.Field("disableInTutorial", &WorldSelectionUI::disableInTutorial);
+        schema.Required("paginationData", &WorldSelectionUI::paginationData);
+    }
+
+private:
+    static constexpr int playPointerId = 15;
+    static constexpr std::array arrowSounds{SoundList::Change_Age_1, SoundList::Change_Age_2,
+                                            SoundList::Change_Age_3};
+
+    void OnEnable() override {
+        setHiddneButtonEvent.Add(this, &WorldSelectionUI::SetHiddneButtonState);
+        setCurrentWorldDataEvent.Add(this, &WorldSelectionUI::SetWorldName);
+        movePanelLeftEvent.Add(this, &WorldSelectionUI::MovePanelLeft);
+        movePanelRightEvent.Add(this, &WorldSelectionUI::MovePanelRight);
+
+        const bool canPlay = Constants::tm_ropeIsCut || Constants::tutorial;
+        activeButton->SetActive(canPlay);
+        inActiveButton->SetActive(!canPlay);
+        if (Constants::tutorial) SetScreenForTutorial();
+        // Until the carousel has its first frame and tells which panel it starts on.
+        if (!PlayerPrefs::HasKey("WorldDataSaved")) SetWorldName("Egypt", 0);
+    }
+
+    void OnDisable() override {
+        setHiddneButtonEvent.Clear();
+        setCurrentWorldDataEvent.Clear();
+        movePanelLeftEvent.Clear();
+        movePanelRightEvent.Clear();
+    }
+
+    void SetScreenForTutorial() {
+        for (const Handle<Object>& object : disableInTutorial) object->SetActive(false);
+        pointerHand->Owner().SetActive(true);
+        pointerHand->SetInt("PointerID", playPointerId);
+    }
+
+    void SetWorldName(const std::string& worldName, int panel) {
+        worldNameTXT->Bind(worldName);
+        SetActivePagination(panel);
+    }
+
+    void SetActivePagination(int panel) {
+        for (int dot = 0; dot < std::ssize(paginationData); ++dot)
+            paginationData[dot]->SetActive(dot == panel);
+    }
+
+    void MovePanelLeft() {
+        PanelCarousel::moveWorldPanelLeftEvent.Raise();
+        PlayArrowSound();
+    }
+
+    void MovePanelRight() {
+        PanelCarousel::moveWorldPanelRightEvent.Raise();
+        PlayArrowSound();
+    }
+
+    void PlayArrowSound() {
+        PlaySound(arrowSounds.at(counter));
+        counter = (counter + 1) % arrowSounds.size();
+    }
+
+    void SetHiddneButtonState(bool shown) {
+        if (hiddneButton) hiddneButton->SetActive(shown);
+        setCurrentWorldDataEvent.Clear();
+    }
+
+    Handle<LocalizeMe> worldNameTXT;
+    Handle<Object> hiddneButton;
+    /// The play button, and its greyed look.
+    Handle<Object> activeButton;
+    Handle<Object> inActiveButton;
+    Handle<Animator> pointerHand;
+    std::vector<Handle<Object>> disableInTutorial;
+    /// The lit dot of each panel.
+    std::vector<Handle<Object>> paginationData;
+
+    size_t counter = 0;
+};
+
+const ComponentRegistration<WorldSelectionUI> registration;
+
+}  // namespace
+}  // namespace timetravel
