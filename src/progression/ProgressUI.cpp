@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    static constexpr int tasksPerWorld = 6;
+    static constexpr int tasksPerWorld = WorldItemsChannels::tasksPerWorld;
 
     void OnEnable() override {
         if (SceneManager::IsActive(SceneReferenceId::Main_Scene)) {

@@ -91,10 +91,9 @@ bool PanelCarousel::ValidConfig() const {
     if (!togglesMatch) {
         Log::Error(
             "<b>[PanelCarousel]</b> The number of Toggles should be equivalent to the number of Panels. "
-            "There are "
-            "currently {} Toggles and {} Panels. If you are adding Panels dynamically during runtime, please "
-            "update "
-            "your pagination to reflect the number of Panels you will have before adding.",
+            "There are currently {} Toggles and {} Panels. If you are adding Panels dynamically during "
+            "runtime, please update your pagination to reflect the number of Panels you will have before "
+            "adding.",
             pagination->ChildCount(), panelCount);
     }
     if (snapSpeed < 0) Log::Error("<b>[PanelCarousel]</b> Snapping speed cannot be negative.");

@@ -183,10 +183,9 @@ void UIManager::LoadPopIt() {
 
 void UIManager::LoadMiniGame(SceneReferenceId scene) {
     wakeUpCharacter = false;
-    const Handle<AudioManager> audio = AudioManager::Instance();
-    audio->PlaySound(SoundList::UIClick_General);
-    audio->StopSound(SoundList::Time_Machine_Loop);
-    if (Constants::isSleeping) audio->StopSound(SoundList::Night_Click);
+    PlaySound(SoundList::UIClick_General);
+    StopSound(SoundList::Time_Machine_Loop);
+    if (Constants::isSleeping) StopSound(SoundList::Night_Click);
     FadeOutThemeAndSwitchTo(scene);
 }
 

@@ -6,9 +6,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "framework/core/PlayerPrefs.h"
 #include "framework/core/SavedFlags.h"
+#include "framework/core/SavedMoment.h"
 #include "house/bathroom/SinkUIChannels.h"
 #include "platform/Device.h"
-#include "progression/ExitTime.h"
 #include "progression/Spending.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/GameAds.h"
@@ -170,8 +170,7 @@ void ToothbrushRental::UnlockToothbrush() {
 
 void ToothbrushRental::ToothbrushUnlocked() {
     Toothbrush& brush = GetCurrentToothbrush();
-    PlayerPrefs::SetString(RentalStartKey(brush),
-                           progression::EncodeMoment(platform::Device::Current().Now()));
+    PlayerPrefs::SetString(RentalStartKey(brush), EncodeMoment(platform::Device::Current().Now()));
     brush.isUnlocked = true;
     SaveUnlocked();
     ShowNextButton();
@@ -179,8 +178,8 @@ void ToothbrushRental::ToothbrushUnlocked() {
 
 void ToothbrushRental::SetTimer() {
     const Toothbrush& brush = GetCurrentToothbrush();
-    const int64_t elapsed = progression::SecondsSince(PlayerPrefs::GetString(RentalStartKey(brush)),
-                                                      platform::Device::Current().Now());
+    const int64_t elapsed =
+        SecondsSince(PlayerPrefs::GetString(RentalStartKey(brush)), platform::Device::Current().Now());
     const int64_t timeLeft = brush.timeRemaining - elapsed;
     Log::Info("time left - {}, timeRemaining - {}, diff - {}", timeLeft, brush.timeRemaining, elapsed);
     SinkUIChannels::setToothbrushButtonEvent.Raise(ToothbrushState::Timer);

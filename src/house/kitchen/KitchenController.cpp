@@ -277,7 +277,7 @@ void KitchenController::Swallow() {
     PutFoodBack();
     food.SetActive(false);
 
-    AnimationManager::_instance->CharacterAnimator()->SetTrigger("Eat");
+    AnimationManager::_instance->characterAnimator->SetTrigger("Eat");
     Animate(AnimationsList::EatingIdle);
     PlaySound(SoundList::Kitchen_Eating);
 }

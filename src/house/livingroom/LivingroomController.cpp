@@ -28,7 +28,7 @@ constexpr std::string_view pullState = "65_Timemachine_End";
 constexpr float pullTailSeconds = 1;
 
 Animator& PetAnimator() {
-    return *AnimationManager::_instance->CharacterAnimator();
+    return *AnimationManager::_instance->characterAnimator;
 }
 
 void ClickedOnTimeMachine() {

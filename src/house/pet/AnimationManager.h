@@ -71,7 +71,6 @@ public:
     void PlayNextAnimation();
     void PlayPreviousAnimation();
 
-    Handle<Animator> CharacterAnimator() const { return characterAnimator; }
     /// -1 for an animation that is not listed.
     int CurrentAnimationID(AnimationsList animation) const;
     AnimationsList GetAnimationByID(int index) const;

@@ -6,7 +6,7 @@
 #include "engine/physics/Listeners.h"
 #include "minigames/popit/PopItShelf.h"
 
-// The flat kind of pop-it, whose dots pop as the finger passes over them. No scene uses it at present.
+// The flat kind of pop-it, whose dots pop as the finger passes over them.
 
 namespace minigames {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/assets/ComponentRegistration.h"
 #include "framework/core/PlayerPrefs.h"
+#include "framework/core/SavedMoment.h"
 #include "platform/Device.h"
 #include "services/analytics/AnalyticsManager.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 
@@ -35,31 +35,12 @@ void CheckEarningsFloors(float total) {
     }
 }
 
-// The time of the last download is saved as a signed 64-bit number with its top bit set, whose low 62 bits
-// count ticks of UTC since the start of the year 1.
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-constexpr std::int64_t topBit = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t tickBits = (std::int64_t{1} << 62) - 1;
-
-Ticks Now() {
-    constexpr std::chrono::sys_days yearOne = std::chrono::year(1) / 1 / 1;
-    return std::chrono::floor<Ticks>(platform::Device::Current().Now()) - yearOne;
-}
-
-std::optional<Ticks> LastFetchTime() {
-    const std::string text = PlayerPrefs::GetString(fetchTimeKey);
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return Ticks(number & tickBits);
-}
-
 bool CheckIfCurrencyRefreshIsRequired() {
-    const std::optional<Ticks> lastFetch = LastFetchTime();
-    if (!lastFetch) return true;
-    const Ticks age = Now() - *lastFetch;
-    Log::Warning("difference.Minutes: {}", std::chrono::duration<double, std::ratio<60>>(age).count());
-    return age > refreshInterval;
+    const std::optional<Ticks> age =
+        TimeSince(PlayerPrefs::GetString(fetchTimeKey), platform::Device::Current().Now());
+    if (!age) return true;
+    Log::Warning("difference.Minutes: {}", std::chrono::duration<double, std::ratio<60>>(*age).count());
+    return *age > refreshInterval;
 }
 
 void TakeExchangeRates(const platform::HttpResponse& response) {
@@ -68,7 +49,7 @@ void TakeExchangeRates(const platform::HttpResponse& response) {
     } else if (!CurrencyConversationHelper::StoreJsonInMemory(response.body)) {
         Log::Warning("The downloaded exchange rates are unusable");
     } else {
-        PlayerPrefs::SetString(fetchTimeKey, std::to_string(topBit | Now().count()));
+        PlayerPrefs::SetString(fetchTimeKey, EncodeMoment(platform::Device::Current().Now()));
         PlayerPrefs::Save();
     }
 }

@@ -19,7 +19,7 @@ std::optional<MusicList> ThemeToFadeOut(WorldRefId world) {
     }
 }
 
-/// Follows the older world reward, and takes the player home. The switch of scene is what removes it.
+/// Follows the WorldRewardsDialog, and takes the player home. The switch of scene is what removes it.
 class SpecialOfferWorldsDialog : public Dialog {
 public:
     SpecialOfferWorldsDialog() : Dialog(DialogReferenceId::SpecialOfferWorldsDialog) {}

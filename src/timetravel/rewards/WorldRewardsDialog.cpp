@@ -11,7 +11,7 @@
 namespace timetravel {
 namespace {
 
-/// The older reward for a completed world, which the catalogue can list in place of WorldRewardsNewDialog:
+/// The plain reward for a completed world, which the catalogue can list in place of WorldRewardsNewDialog:
 /// three trophy pieces and fixed amounts. The offer dialog follows it.
 class WorldRewardsDialog : public Dialog {
 public:

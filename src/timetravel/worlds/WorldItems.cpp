@@ -21,8 +21,6 @@ namespace {
 
 using AnimationVFX = WorldVFXChannels::AnimationVFX;
 
-constexpr int tasksPerWorld = 6;
-
 house::AnimationManager& Pet() {
     return *house::AnimationManager::_instance;
 }

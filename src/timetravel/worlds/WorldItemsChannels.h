@@ -7,6 +7,8 @@ namespace timetravel {
 
 /// What passes between a world and its screen.
 struct WorldItemsChannels {
+    static constexpr int tasksPerWorld = 6;
+
     static inline Channel<> cancelAnimationAndReturnToIdleEvent;
     static inline Channel<> listenersAddedForWorldUIEvent;
     static inline Channel<> specAnimationVideoWatchedEvent;

@@ -2,9 +2,9 @@
 
 #include "engine/assets/Template.h"
 #include "framework/core/PlayerPrefs.h"
+#include "framework/core/SavedMoment.h"
 #include "platform/SimulatedDevice.h"
 #include "progression/Amounts.h"
-#include "progression/ExitTime.h"
 #include "progression/FoodData.h"
 #include "progression/TrophyManager.h"
 #include "support/WorldTest.h"
