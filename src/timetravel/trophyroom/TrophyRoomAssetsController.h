@@ -68,9 +68,9 @@ private:
     std::vector<Handle<TrophyAsset>> trophyAssets;
     /// The piece that is being dragged, and the trophy that is zoomed in, with the places they came from.
     Handle<Object> selectedPieceItem;
-    house::Viewpoint pieceStart;
+    Viewpoint pieceStart;
     Handle<Object> selectedTrophy;
-    house::Viewpoint trophyStart;
+    Viewpoint trophyStart;
     /// A piece's way back, or a zoom. Whatever was grabbed meanwhile would take a place in mid-air for its
     /// own.
     SequenceHandle movement;
