@@ -25,10 +25,6 @@ int RasterSize(float pixels) {
     return size == sizes.end() ? sizes.back() : *size;
 }
 
-std::uint8_t ToByte(float coverage) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255));
-}
-
 Bitmap Padded(const FT_Bitmap& source, int padding) {
     const int width = static_cast<int>(source.width);
     const int height = static_cast<int>(source.rows);
@@ -50,13 +46,20 @@ bool IsOnEdge(const Bitmap& shape, int x, int y) {
 Bitmap Grown(const Bitmap& shape, float radius) {
     Bitmap grown = shape;
     const int reach = static_cast<int>(std::ceil(radius)) + 1;
+    const int side = 2 * reach + 1;
+    // The disc's coverage in 255ths, not yet clamped: the edge pixel's own coverage widens it.
+    std::vector<int> disc;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx)
+            disc.push_back(RoundToInt((radius - glm::length(Vec2(dx, dy))) * 255));
+    }
     const auto stampAt = [&](int x, int y) {
-        const float extent = radius + static_cast<float>(*shape.At(x, y)) / 255;
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                std::uint8_t& pixel = *grown.At(x + dx, y + dy);
-                if (pixel < 255) pixel = std::max(pixel, ToByte(extent - glm::length(Vec2(dx, dy))));
-            }
+        const int own = *shape.At(x, y);
+        const int* from = disc.data();
+        for (int row = 0; row < side; ++row, from += side) {
+            std::uint8_t* to = grown.At(x - reach, y - reach + row);
+            for (int column = 0; column < side; ++column)
+                to[column] = std::max<int>(to[column], std::min(from[column] + own, 255));
         }
     };
     for (int y = reach; y < shape.height - reach; ++y) {

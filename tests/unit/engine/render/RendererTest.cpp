@@ -6,6 +6,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
+#include "engine/ui/Image.h"
 #include "platform/OffscreenContext.h"
 #include "support/WorldTest.h"
 
@@ -79,6 +80,34 @@ protected:
     platform::OffscreenContext context;
     Renderer renderer;
 };
+
+TEST_F(RendererTest, SharingDrawCallsKeepsWhatOverlapsInOrder) {
+    Build(R"({Canvas: 0, children: {
+        Card_$i: {repeat: 3, position: [0, $i * 400], children: {
+            Back: {UiRect: {size: 300}, Image: {color: FF0000}},
+            Icon: {UiRect: {size: 200}, Image: Blue},
+            Badge: {UiRect: {size: 100}, Image: {color: 00FF00}}}}}})");
+    world.Step();
+    for (const float y : {960, 1360, 1760}) {
+        EXPECT_EQ(PixelAt({540, y}), green);
+        EXPECT_EQ(PixelAt({615, y}), blue);
+        EXPECT_EQ(PixelAt({665, y}), red);
+    }
+    EXPECT_EQ(renderer.Statistics().drawCalls, 3);
+}
+
+TEST_F(RendererTest, OnlyWhatAnOpaquePanelHidesIsLeftOut) {
+    Build("{scale: 2, MeshRenderer: {model: Tile, color: FF0000, glow: 1}}");
+    Build("{position: [4, 0, 0], scale: 2, MeshRenderer: {model: Tile, color: 00FF00, glow: 1}}");
+    const Object& canvas =
+        Build("{Canvas: 0, children: {Panel: {UiRect: {size: 800}, Image: {color: 0000FF}}}}");
+    world.Step();
+    EXPECT_EQ(SeenAt(4.2f), green);
+    EXPECT_EQ(SeenAt(3.8f), blue);
+
+    canvas.Child(0).Get<Image>()->SetAlpha(0.5f);
+    EXPECT_NEAR(SeenAt(0).r, 128, 2);
+}
 
 TEST_F(RendererTest, LightDoesNotDependOnScaleOrMirroringAndBacksAreHidden) {
     Object& tile = Build("{position: [3, 4, 0], MeshRenderer: {model: Tile, color: '909090'}}");
