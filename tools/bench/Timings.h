@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
     double Percentile(double share) {
         if (samples.empty()) return 0;
         std::ranges::sort(samples);
-        return samples[static_cast<size_t>(share * static_cast<double>(samples.size() - 1) + 0.5)];
+        return samples[std::lround(share * static_cast<double>(samples.size() - 1))];
     }
 
     double Median() { return Percentile(0.5); }
