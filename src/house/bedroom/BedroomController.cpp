@@ -79,7 +79,9 @@ bool IsAtAPlace() {
 }
 
 bool WardrobeTutorialIsDue() {
-    return Constants::tutorial_secondTimeMainRoom && !PlayerPrefs::HasKey(SavedKeys::wardrobeTutorial);
+    // The wardrobe stays shut during a replay.
+    return Constants::tutorial_secondTimeMainRoom && !Constants::InTutorial() &&
+           !PlayerPrefs::HasKey(SavedKeys::wardrobeTutorial);
 }
 
 }  // namespace
