@@ -51,15 +51,19 @@ std::optional<FoodItem> FoodOfContainer(std::string_view name) {
     return std::nullopt;
 }
 
-const services::RemoteConfigBridge::FoodVariables& RecordOf(const FoodItem& food,
-                                                            const FoodRecords& records) {
-    return (records.*recordsByCategory.at(static_cast<size_t>(food.foodType))).at(food.foodNumber);
+const services::RemoteConfigBridge::FoodVariables* FindRecord(const FoodItem& food,
+                                                              const FoodRecords& records) {
+    const auto category = static_cast<size_t>(food.foodType);
+    if (category >= recordsByCategory.size()) return nullptr;
+    const auto& shelf = records.*recordsByCategory[category];
+    return food.foodNumber >= 0 && food.foodNumber < std::ssize(shelf) ? &shelf[food.foodNumber] : nullptr;
 }
 
-std::vector<NeedChange> EffectOf(const FoodItem& food, const FoodRecords& records) {
+std::vector<NeedChange> EffectOf(const FoodItem& food, const FoodRecords& records, int contentGain) {
     if (food.foodType == FoodCategory::Potions) return EffectOf(static_cast<Potion>(food.foodNumber));
-    const int gain = food.foodType == FoodCategory::Cocktails ? full : RecordOf(food, records).energy_gain;
-    return {{Need::Kitchen, gain}, stickyFingers};
+    if (food.foodType == FoodCategory::Cocktails) return {{Need::Kitchen, full}, stickyFingers};
+    const auto* record = FindRecord(food, records);
+    return {{Need::Kitchen, record ? record->energy_gain : contentGain}, stickyFingers};
 }
 
 }  // namespace house

@@ -23,11 +23,13 @@ struct NeedChange {
 /// The food that a plate's container stands for, such as "FoodFruit_0".
 std::optional<progression::FoodItem> FoodOfContainer(std::string_view name);
 
-/// Price, unlock level and gain. Throws for a cocktail, which is not sold and has no record.
-const services::RemoteConfigBridge::FoodVariables& RecordOf(const progression::FoodItem& food,
-                                                            const FoodRecords& records);
+/// Price, unlock level and gain. None for a cocktail, which is not sold, and for a food that a short
+/// array leaves out.
+const services::RemoteConfigBridge::FoodVariables* FindRecord(const progression::FoodItem& food,
+                                                              const FoodRecords& records);
 
-/// What eating the food does, in order.
-std::vector<NeedChange> EffectOf(const progression::FoodItem& food, const FoodRecords& records);
+/// What eating the food does, in order. `contentGain` stands in for a record that is missing.
+std::vector<NeedChange> EffectOf(const progression::FoodItem& food, const FoodRecords& records,
+                                 int contentGain);
 
 }  // namespace house

@@ -113,8 +113,13 @@ void FoodShopController::SetFoodShopItems() {
         const int count = static_cast<int>(items.size());
         const int videoFood = Random::Range(0, count);
         for (int index = 0; index < count; ++index) {
-            const auto& record = RecordOf({food.category, index}, foodRCData);
-            items[index]->SetFoodItemState(index == videoFood, record.level_unlocked, record.item_price);
+            const auto* record = FindRecord({food.category, index}, foodRCData);
+            if (record) {
+                items[index]->SetFoodItemState(index == videoFood, record->level_unlocked,
+                                               record->item_price);
+            } else {
+                items[index]->SetFoodItemState(index == videoFood);
+            }
         }
     }
 }

@@ -33,6 +33,8 @@ void FoodShopItem::Describe(Schema<FoodShopItem>& schema) {
     schema.Required("foodStartPosition", &FoodShopItem::foodStartPosition);
     schema.Required("plateAnimator", &FoodShopItem::plateAnimator);
     schema.Field("foodJumpingSide", &FoodShopItem::foodJumpingSide);
+    schema.Field("price", &FoodShopItem::price);
+    schema.Field("unlockAtLevel", &FoodShopItem::unlockAtLevel);
 }
 
 void FoodShopItem::SetFoodItemState(bool isVideoItem, int unlockLevel, int itemPrice) {

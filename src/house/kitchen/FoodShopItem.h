@@ -24,6 +24,8 @@ public:
     void SetFoodItemState(bool isVideoItem, int unlockLevel, int itemPrice);
 
     void Unlock() { SetFoodItemState(false, 0, price); }
+    /// Keeps the price and level it has when the shop's record is missing.
+    void SetFoodItemState(bool isVideoItem) { SetFoodItemState(isVideoItem, unlockAtLevel, price); }
 
     bool IsVideoItem() const { return videoItem; }
     /// The video food never is.
@@ -51,6 +53,7 @@ private:
     FoodJumpingSide foodJumpingSide = FoodJumpingSide::Left;
 
     bool videoItem = false;
+    /// The content's, until the shop's record gives its own.
     int unlockAtLevel = 0;
     int price = 0;
 };

@@ -72,6 +72,7 @@ void Apply(NeedChange change) {
 
 void KitchenController::FoodDetails::Describe(Schema<FoodDetails>& schema) {
     schema.Required("foodName", &FoodDetails::foodName);
+    schema.Field("foodEnergy", &FoodDetails::foodEnergy);
     schema.Required("foodTasteType", &FoodDetails::foodTasteType);
 }
 
@@ -285,7 +286,7 @@ void KitchenController::Swallow() {
 void KitchenController::FoodEaten(const FoodItem& food) {
     if (!plateController->FoodEaten(food)) return;
     const FoodDetails& details = foodItems->at(static_cast<size_t>(food.foodType)).at(food.foodNumber);
-    const std::vector<NeedChange> effect = EffectOf(food, foodRCData);
+    const std::vector<NeedChange> effect = EffectOf(food, foodRCData, details.foodEnergy);
     Log::Info("Food eaten - {}, energy added - {}", details.foodName, effect.at(0).amount);
     if (Constants::isUsingMixer) return;
 

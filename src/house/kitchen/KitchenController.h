@@ -30,6 +30,8 @@ public:
         static void Describe(Schema<FoodDetails>& schema);
 
         std::string foodName;
+        /// Only for a food that the shop's record leaves out.
+        int foodEnergy = 0;
         FoodTasteType foodTasteType = FoodTasteType::Sweets;
     };
 

@@ -14,7 +14,7 @@ Changes EffectOfContainer(std::string_view name) {
     records.fancy_desserts.resize(3);
     records.ordinary_desserts[2].energy_gain = 26;
     records.fancy_desserts[2].energy_gain = 45;
-    return EffectOf(FoodOfContainer(name).value(), records);
+    return EffectOf(FoodOfContainer(name).value(), records, 7);
 }
 
 TEST(FoodRulesTest, AContainersNameDecidesWhatItsFoodDoes) {
@@ -23,6 +23,11 @@ TEST(FoodRulesTest, AContainersNameDecidesWhatItsFoodDoes) {
     EXPECT_EQ(EffectOfContainer("FoodCocktail_3"), (Changes{{Need::Kitchen, 100}, {Need::Bathroom, -3}}));
     EXPECT_EQ(EffectOfContainer("FoodPotions_1"), (Changes{{Need::Bedroom, 100}}));
     EXPECT_EQ(EffectOfContainer("FoodPotions_2").size(), 4U);
+}
+
+TEST(FoodRulesTest, AFoodThatAShortRecordLeavesOutKeepsItsOwnGain) {
+    EXPECT_EQ(EffectOfContainer("FoodDeserts_3"), (Changes{{Need::Kitchen, 7}, {Need::Bathroom, -3}}));
+    EXPECT_EQ(EffectOfContainer("FoodSnacks_0"), (Changes{{Need::Kitchen, 7}, {Need::Bathroom, -3}}));
 }
 
 TEST(FoodRulesTest, OtherNamesAreNoFood) {
