@@ -132,8 +132,12 @@ void SwingfallController::PauseGame(bool pause) {
 
 void SwingfallController::QuitSwingfall() {
     LoadSelectedWorld();
-    UIManager::Instance()->DeactivateDialog(DialogReferenceId::SwingfallLevelCompleted,
-                                            DialogDeactivation::Instant);
+    Constants::fromSwingfall = true;
+    // Closing a dialog that was never shown would still click.
+    if (SwingfallConstants::levelCompleted) {
+        UIManager::Instance()->DeactivateDialog(DialogReferenceId::SwingfallLevelCompleted,
+                                                DialogDeactivation::Instant);
+    }
 }
 
 void SwingfallController::OnEnable() {
