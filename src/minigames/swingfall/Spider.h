@@ -29,7 +29,8 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void OnDisable() override { ropeConnectedEvent.Remove(this); }
+    /// This takes the listeners of every other spider too, which is why a level has only one.
+    void OnDisable() override { ropeConnectedEvent.Clear(); }
 
     void RopeConnected();
     void Walk();

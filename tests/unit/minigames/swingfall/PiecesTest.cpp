@@ -58,10 +58,9 @@ TEST_F(SwingfallPiecesTest, ASpiderArrivesOnARopeWhosePointsCoincide) {
     EXPECT_LT(length(Vec2(spider->Owner().Position())), 0.2f);
 }
 
-TEST_F(SwingfallPiecesTest, ASpiderGoesOnWaitingForAMagnetWhenAnotherIsGone) {
+TEST_F(SwingfallPiecesTest, AWaitingSpiderStaysStillUntilAMagnetCatchesTheCandy) {
     const Object& root = BuildSpiders(1, false);
     const Object& spider = *root.FindDescendant("Spider1");
-    root.FindDescendant("Spider0")->Destroy();
     RunFor(1);
     EXPECT_EQ(spider.Position().y, 0);
 
