@@ -85,8 +85,8 @@ std::string NotificationController::GetNotificationText(const NotificationData& 
         std::string& side = emoji.emojiPosition == EmojiPosition::Front ? front : back;
         side += MiscellaneousHelper::EmojiDecoder(emojis->VratiEmoji(emoji.emojiType));
     }
-    if (data.textName.empty()) return front + data.notification + back;
-    return fmt::format("{} {} {}", front, Localized(data.textName), back);
+    // The emojis sit right against the text, as they do in the untranslated texts.
+    return front + (data.textName.empty() ? data.notification : Localized(data.textName)) + back;
 }
 
 void NotificationController::RegisterNotification(int notificationID, int inSeconds) {

@@ -43,7 +43,7 @@ children:
       scheduleData: [{notificationType: Praise, scheduleInSeconds: [60]}])");
     ScriptableTextContainer::Instance().Find("ReminderPlay")->LocalizeAsset("Spiel mit mir!");
     world.SetPaused(true);
-    EXPECT_THAT(requests.Values("schedule", "body"), ElementsAre("😁 Spiel mit mir! 🎯"));
+    EXPECT_THAT(requests.Values("schedule", "body"), ElementsAre("😁Spiel mit mir!🎯"));
 }
 
 }  // namespace
