@@ -45,6 +45,10 @@ void BannerAdObject::HideAdImplementation() {
     Log::Info("Banner OFF - {}, new value - {}", banner->Height(), bannerHeight);
 }
 
+void BannerAdObject::HandleOnAdClosed() {
+    SetAdCurrentState(AdState::Closed);
+}
+
 void BannerAdObject::DestroyAdImplementation() {
     BaseAd::DestroyAdImplementation();
     bannerAlreadyShown = false;

@@ -4,8 +4,8 @@
 
 namespace services {
 
-/// The strip at the top of the screen. It is loaded once in a run, so it stays loaded however often it is
-/// shown, hidden or clicked.
+/// The strip at the top of the screen. It is loaded once in a run, and stays loaded however often it is
+/// shown, hidden or clicked, until a page that a click opened from it has closed.
 class BannerAdObject : public BaseAd {
 public:
     using BaseAd::BaseAd;
@@ -15,6 +15,7 @@ public:
 private:
     void ShowAdImplementation() override;
     void DestroyAdImplementation() override;
+    void HandleOnAdClosed() override;
 
     bool bannerAlreadyShown = false;
     /// How far the screens move down, in pixels.
