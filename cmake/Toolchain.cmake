@@ -10,6 +10,7 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -gline-tables-only -fsanitize=address,undefined -fno-sanitize-recover=all")
+set(CMAKE_CXX_FLAGS_THREADSANITIZE "-O1 -gline-tables-only -fsanitize=thread")
 
 # Designated initialisers are meant to leave out the fields that keep their defaults.
 add_compile_options(-Wall -Wextra -Wshadow -Werror -Wno-missing-designated-field-initializers)
