@@ -17,6 +17,9 @@ const ComponentRegistration<UserEarningsController> registration;
 constexpr std::string_view totalEarningsKey = "USER_TOTAL_EARNINGS_PREFS_KEY";
 constexpr std::string_view fetchTimeKey = "currency_fetch_success_time_prefs_key";
 constexpr std::chrono::minutes refreshInterval{1440};
+/// The rates of every currency fill a few kilobytes. A far larger answer is something else, and reading and
+/// saving it would hold up a frame.
+constexpr std::size_t largestRates = 64 * 1024;
 
 struct UserEarningsFloors {
     /// In US dollars.
@@ -46,7 +49,8 @@ bool CheckIfCurrencyRefreshIsRequired() {
 void TakeExchangeRates(const platform::HttpResponse& response) {
     if (!response.Succeeded()) {
         Log::Warning("The exchange rates could not be downloaded: {}", response.error);
-    } else if (!CurrencyConversationHelper::StoreJsonInMemory(response.body)) {
+    } else if (response.body.size() > largestRates ||
+               !CurrencyConversationHelper::StoreJsonInMemory(response.body)) {
         Log::Warning("The downloaded exchange rates are unusable");
     } else {
         PlayerPrefs::SetString(fetchTimeKey, EncodeMoment(platform::Device::Current().Now()));
