@@ -1,6 +1,7 @@
 #include "progression/ShopDialog.h"
 
 #include "engine/assets/ComponentRegistration.h"
+#include "engine/core/EnumNames.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
@@ -22,6 +23,10 @@ const ComponentRegistration<ShopDialog> registration;
 constexpr int videoPack = 0;
 constexpr std::string_view unknownPrice = "–";
 
+/// One operation for each diamond-pack button, in the order of InAppType.
+constexpr std::string_view buyInAppOperations[] = {"BuyInApp_0", "BuyInApp_1", "BuyInApp_2",
+                                                   "BuyInApp_3", "BuyInApp_4", "BuyInApp_5"};
+
 const auto& CoinPack(int packId) {
     return IAPManager::economyRCData.soft_currency.at(packId);
 }
@@ -29,24 +34,44 @@ const auto& CoinPack(int packId) {
 }  // namespace
 
 void ShopDialog::InAppButton::Describe(Schema<InAppButton>& schema) {
+    schema.Field("inAppName", &InAppButton::inAppName);
     schema.Required("inAppType", &InAppButton::inAppType);
     schema.Required("priceTXT", &InAppButton::priceTXT);
     schema.Required("valueTXT", &InAppButton::valueTXT);
 }
 
 void ShopDialog::CoinPacks::Describe(Schema<CoinPacks>& schema) {
+    schema.Field("coinsPackName", &CoinPacks::coinsPackName);
+    schema.Field("coinsPackType", &CoinPacks::coinsPackType);
     schema.Required("coinsPackValueTXT", &CoinPacks::coinsPackValueTXT);
     schema.Field("coinsPackPriceTXT", &CoinPacks::coinsPackPriceTXT);
+    schema.Field("price", &CoinPacks::price);
+    schema.Field("value", &CoinPacks::value);
+}
+
+void ShopDialog::ShopSpecialOffer::Describe(Schema<ShopSpecialOffer>& schema) {
+    schema.Field("specialOfferName", &ShopSpecialOffer::specialOfferName);
+    schema.Required("shopSpecialOfferType", &ShopSpecialOffer::shopSpecialOfferType);
+    schema.Field("specialOfferPriceTXT", &ShopSpecialOffer::specialOfferPriceTXT);
+    schema.Field("specialOfferTimerTXT", &ShopSpecialOffer::specialOfferTimerTXT);
+    schema.Required("specialOfferHolder", &ShopSpecialOffer::specialOfferHolder);
+    schema.Field("isBought", &ShopSpecialOffer::isBought);
 }
 
 void ShopDialog::Describe(Schema<ShopDialog>& schema) {
     schema.Required("inAppButtons", &ShopDialog::inAppButtons);
     schema.Required("coinPacks", &ShopDialog::coinPacks);
+    schema.Field("shopSpecialOffers", &ShopDialog::shopSpecialOffers);
     schema.Required("videoAdsButtonObj", &ShopDialog::videoAdsButtonObj);
     schema.Required("scrollRect", &ShopDialog::scrollRect);
-    schema.Operation("BuyInApp", &ShopDialog::BuyInApp);
+    for (const InAppType pack : EnumValues<InAppType>()) {
+        schema.Operation(buyInAppOperations[static_cast<size_t>(pack)],
+                         [pack](ShopDialog& shop) { shop.BuyInApp(pack); });
+    }
     schema.Operation("BuyCoinPack", &ShopDialog::BuyCoinPack);
     schema.Operation("PlayShopVideoForCoins", &ShopDialog::PlayShopVideoForCoins);
+    schema.Operation("BuySpecialOfferMiniGamesDoubleRewards",
+                     &ShopDialog::BuySpecialOfferMiniGamesDoubleRewards);
     schema.Operation("CloseShopDialog", &ShopDialog::CloseShopDialog);
 }
 
