@@ -1,8 +1,11 @@
 #include "customization/decor/DecorPrices.h"
 #include "customization/loaders/DynamicDecorController.h"
 #include "engine/assets/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/FrameworkTest.h"
 #include "framework/core/PlayerPrefs.h"
+#include "house/kitchen/KitchenChannels.h"
 #include "services/config/RemoteConfigController.h"
 
 namespace customization {
@@ -125,6 +128,20 @@ TEST_F(DecorLoaderTest, WallsStayForAnotherRoomsWallsAndForAVariantThatIsNotList
     StepFrames(3);
     EXPECT_TRUE(IsShown("Plain"));
     EXPECT_EQ(Find("Tiled")->Parent()->name, "Decor");
+}
+
+class RoomDecorItemTest : public FrameworkTest {};
+
+TEST_F(RoomDecorItemTest, AReplacedKitchenPartLeavesTheOthersOutOfTheBlendersWay) {
+    constexpr std::string_view part = "{MeshRenderer: none, BoxCollider: 1, RoomDecorItem: }";
+    Object& shown = Build(part);
+    Build(part).SetActive(false);
+
+    house::KitchenChannels::setDecorComponentState.Raise(false);
+    EXPECT_FALSE(shown.Get<MeshRenderer>()->IsEnabled());
+    EXPECT_FALSE(shown.Get<BoxCollider>()->IsEnabled());
+    house::KitchenChannels::setDecorComponentState.Raise(true);
+    EXPECT_TRUE(shown.Get<MeshRenderer>()->IsEnabled());
 }
 
 }  // namespace
