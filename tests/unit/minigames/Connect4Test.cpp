@@ -41,6 +41,7 @@ TEST(Connect4Test, TheBotFollowsItsRulesInOrder) {
         {"overlooks the foot of its falling diagonal", {".B.....", ".PB....", ".BPB...", ".PBP..."}, random},
         {"blocks a row before a column", {"P......", "P......", "PB.PP.P"}, 5},
         {"blocks a column", {"...P...", "...P...", "...P..."}, 3},
+        {"blocks the top of a rising diagonal", {"....PB.", "...PBP.", "..PBPB."}, 5},
         {"blocks the foot of a rising diagonal", {".....P.", "....PB.", "...PBP.", "...BPB."}, 2},
         {"blocks the middle of a falling diagonal", {".P.....", ".BP....", ".PB....", ".BPBP.."}, 3},
         {"blocks an open two on its right", {".PP...."}, 3},
