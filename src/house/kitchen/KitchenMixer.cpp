@@ -78,7 +78,8 @@ void KitchenMixer::SetMixerObjectsState(bool open) {
     }
     ArrangeRoom(open);
     AimCamera(open);
-    if (!Constants::isSleeping) CharacterChannels::characterStateEvent.Raise(!open);
+    // A sleeper stays hidden; raising it anyway puts its snores away while the blender is in view.
+    CharacterChannels::characterStateEvent.Raise(!open && !Constants::isSleeping);
     MainGameplayChannels::setMainUIButtonStateEvent.Raise(open ? MainUIButton::Close
                                                                : MainUIButton::Settings);
 }
