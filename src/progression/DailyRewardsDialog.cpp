@@ -75,7 +75,9 @@ void DailyRewardsDialog::OnEnable() {
     AdsManager::Instance()->LoadAd(GameAds::RewardedDailyOffer());
 }
 
+// A box that was tapped, or paid for with a video, is not lost to a quit in the moment it takes to open.
 void DailyRewardsDialog::OnDisable() {
+    PayOpeningGift();
     dailyVideoWatchedEvent.Clear();
     if (AdsManager::HasInstance()) AdsManager::Current()->adClosedEvent.Remove(this);
 }
@@ -133,24 +135,34 @@ void DailyRewardsDialog::OpenGift(int giftId) {
     ShowVideoOffer(false);
     dailyGifts.at(giftId)->giftOpenVFX->SetActive(true);
     dailyGifts.at(giftId)->giftButtonObj->SetActive(false);
-    CallAfter(boxOpeningSeconds, [this, giftId] { SetRewardOnOpen(giftId); });
+    rewardId = giftId;
+    Start(RevealReward(giftId));
+}
+
+Sequence DailyRewardsDialog::RevealReward(int giftId) {
+    co_await Seconds(boxOpeningSeconds);
+    SetRewardOnOpen(giftId);
 }
 
 void DailyRewardsDialog::SetRewardOnOpen(int giftId) {
     dailyGifts[giftId]->giftObject->Owner().SetActive(false);
     dailyGifts[giftId]->rewardHolder->SetActive(true);
-
-    const auto [currencyType, rewardValue] = rewardsList[giftId];
-    EconomyManager::Instance()->IncrementValue(currencyType, rewardValue);
+    PayOpeningGift();
     PlaySound(SoundList::Daily_Box_Open);
-    AnalyticsManager::Instance()->LogEconomyEarnVirtualCurrency(
-        currencyType, videoWatched ? services::SourceTypeForLog::rewarded : services::SourceTypeForLog::free,
-        services::EarnPlacementTypeForLog::daily_reward, rewardValue);
 
     stage = Stage::Collected;
     tapToContinueObj->SetActive(true);
     closeDialogButton->SetActive(true);
     ShowVideoOffer(!videoWatched && AdsManager::Instance()->IsAdLoaded(GameAds::RewardedDailyOffer()));
+}
+
+void DailyRewardsDialog::PayOpeningGift() {
+    if (!rewardId) return;
+    const auto [currencyType, rewardValue] = rewardsList[*std::exchange(rewardId, std::nullopt)];
+    EconomyManager::Instance()->IncrementValue(currencyType, rewardValue);
+    AnalyticsManager::Instance()->LogEconomyEarnVirtualCurrency(
+        currencyType, videoWatched ? services::SourceTypeForLog::rewarded : services::SourceTypeForLog::free,
+        services::EarnPlacementTypeForLog::daily_reward, rewardValue);
 }
 
 void DailyRewardsDialog::ShowVideoOffer(bool shown) {

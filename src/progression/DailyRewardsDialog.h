@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/core/Identifiers.h"
@@ -56,7 +57,9 @@ private:
     void VideoWatchedRewardUser();
     void VideoEnded();
     void OpenGift(int giftId);
+    Sequence RevealReward(int giftId);
     void SetRewardOnOpen(int giftId);
+    void PayOpeningGift();
     void ShowVideoOffer(bool shown);
 
     std::vector<Handle<DailyGifts>> dailyGifts;
@@ -67,6 +70,8 @@ private:
     std::vector<RewardData> rewardsList;
     Stage stage = Stage::Choosing;
     int selectedGiftID = 0;
+    /// The box that is opening. Its reward is paid as it opens, or at once when the dialog goes first.
+    std::optional<int> rewardId;
     bool videoAdLoaded = false;
     bool videoWatched = false;
     /// Alternates the two jump sounds.
