@@ -19,13 +19,13 @@ constexpr double patienceSeconds = 300;
 /// Long enough for a room to load, a camera to arrive, and a dialog to open or close.
 constexpr float settlingSeconds = 0.7f;
 
-/// The buttons that lead towards the living room, most pressing first.
+/// The buttons that lead towards the living room, most pressing first. A daily gift comes after the close
+/// button: once one is open, a tap on another only starts its video.
 constexpr std::array waysOut{"AdCard/CloseAd",
                              "ConfirmAge",
                              "ConsentForm/Decline",
                              "Collect",
                              "Claim",
-                             "Gift_0",
                              "MiniGamesQuit/Quit",
                              "MiniGamesGameOver/Quit",
                              "MiniGamesContinueDialog/Cancel",
@@ -37,6 +37,7 @@ constexpr std::array waysOut{"AdCard/CloseAd",
                              "StopWorldAnimation",
                              "CloseFoodShop",
                              "Close",
+                             "Gift_0",
                              "LoadLivingroom"};
 
 bool IsShown(std::string_view path) {
