@@ -27,10 +27,6 @@ constexpr std::string_view unknownPrice = "–";
 constexpr std::string_view buyInAppOperations[] = {"BuyInApp_0", "BuyInApp_1", "BuyInApp_2",
                                                    "BuyInApp_3", "BuyInApp_4", "BuyInApp_5"};
 
-const auto& CoinPack(int packId) {
-    return IAPManager::economyRCData.soft_currency.at(packId);
-}
-
 }  // namespace
 
 void ShopDialog::InAppButton::Describe(Schema<InAppButton>& schema) {
@@ -108,6 +104,7 @@ void ShopDialog::CloseShopDialog() {
 }
 
 void ShopDialog::OnEnable() {
+    economyRCData = IAPManager::economyRCData;
     scrollRect->ScrollToStart();
     videoShopForCoinsWatchedEvent.Add(this, &ShopDialog::WatchedShopVideoForCoins);
     AdsManager::Instance()->LoadAd(GameAds::RewardedShopCurrency());
@@ -135,6 +132,10 @@ void ShopDialog::ShowCoinPacks() const {
         if (packId != videoPack)
             shown.coinsPackPriceTXT->SetText(std::to_string(CoinPack(packId).pack_price));
     }
+}
+
+const services::RemoteConfigBridge::SoftCurrency& ShopDialog::CoinPack(int packId) const {
+    return economyRCData.soft_currency.at(packId);
 }
 
 void ShopDialog::WatchedShopVideoForCoins() {

@@ -5,6 +5,7 @@
 
 #include "framework/ui/Dialog.h"
 #include "progression/ShopChannels.h"
+#include "services/config/RemoteConfigBridge.h"
 
 namespace engine {
 class ScrollView;
@@ -85,12 +86,15 @@ private:
     void ShowDiamondPacks() const;
     void ShowCoinPacks() const;
     void WatchedShopVideoForCoins();
+    const services::RemoteConfigBridge::SoftCurrency& CoinPack(int packId) const;
 
     std::vector<InAppButton> inAppButtons;
     std::vector<CoinPacks> coinPacks;
     std::vector<ShopSpecialOffer> shopSpecialOffers;
     Handle<Object> videoAdsButtonObj;
     Handle<ScrollView> scrollRect;
+    /// The store's record, as it stood when the shop opened.
+    services::RemoteConfigBridge::ShopCurrencyData economyRCData;
 };
 
 }  // namespace progression
