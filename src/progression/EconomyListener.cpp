@@ -17,13 +17,16 @@ private:
         const Handle<EconomyManager> wallet = EconomyManager::Instance();
         if (!wallet) return;
         wallet->balanceChangedEvent.Add(this, &EconomyListener::SetText);
-        Show(wallet->ReturnCurrencyValue(currency));
+        SetTextInstant();
     }
 
     void OnDisable() override {
         if (EconomyManager::HasInstance()) EconomyManager::Current()->balanceChangedEvent.Remove(this);
     }
 
+    /// The held balance, at once.
+    void SetTextInstant() { Show(EconomyManager::Current()->ReturnCurrencyValue(currency)); }
+    /// The shown balance, at each step of its count.
     void SetText() { Show(EconomyManager::Current()->ReturnCurrentCurrencyValue(currency)); }
     void Show(int balance) const { Owner().Get<Text>()->SetText(std::to_string(balance)); }
 

@@ -35,7 +35,7 @@ private:
                 needs->UpdateEnergyProgress(show, roomProgressId);
             EnergyManager::updateProgressEvent.Add(this, show);
         } else if (Constants::IsWorldScene()) {
-            UpdateProgressForWorld(0);
+            SetWorldProgressOnEnable();
             Start(ListenOnceWorldIsReady());
         }
     }
@@ -59,6 +59,8 @@ private:
         fillImage->fillAmount = static_cast<float>(percent) * 0.01f;
         if (!gradient.empty()) fillImage->color = GradientAt(fillImage->fillAmount);
     }
+
+    void SetWorldProgressOnEnable() { UpdateProgressForWorld(0); }
 
     void UpdateProgressForWorld(float count) {
         const float width = maxFillWidth / tasksPerWorld * count;

@@ -24,14 +24,18 @@ public:
         bool isCompleted = false;
     };
 
+    using TrophiesFinal = std::vector<Trophies>;
+
     struct TrophySection {
         static void Describe(Schema<TrophySection>& schema);
 
         std::string sectionName;
         TrophySectionsList trophySection{};
         bool isUnlocked = false;
-        std::vector<Trophies> trophies;
+        TrophiesFinal trophies;
     };
+
+    using TrophySectionFinal = std::vector<TrophySection>;
 
     static void Describe(Schema<TrophyManager>& schema);
 
@@ -69,7 +73,7 @@ private:
     Trophies* FindTrophy(TrophySectionsList section, TrophyRoomItems item);
     std::vector<Trophies*> Uncollected(TrophySectionsList section);
 
-    Data<std::vector<TrophySection>> trophySections;
+    Data<TrophySectionFinal> trophySections;
     bool allowSavingAndLoading = true;
 };
 
