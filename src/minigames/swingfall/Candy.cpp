@@ -118,6 +118,12 @@ void Candy::OnTriggerStay2D(Collider2D& other) {
 void Candy::EnterBubble(Object& touched) {
     if (missed || touched.IsWithin(Owner())) return;
     if (bubble) return touched.Destroy();
+    // One that is still bursting holds the candy until it has gone.
+    if (std::ranges::any_of(Owner().Children(), [](const Handle<Object>& child) {
+            return child->name == Names::bubbleObjName;
+        })) {
+        return;
+    }
     bubble = touched;
     touched.SetParent(Owner(), false);
     touched.SetLocalPosition(carriedBubblePosition);

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/rope/Rope.h"
+#include "minigames/swingfall/Candy.h"
 #include "minigames/swingfall/Spider.h"
 #include "support/WorldTest.h"
 
@@ -67,6 +68,26 @@ TEST_F(SwingfallPiecesTest, AWaitingSpiderStaysStillUntilAMagnetCatchesTheCandy)
     Spider::ropeConnectedEvent.Raise();
     RunFor(1);
     EXPECT_LT(spider.Position().y, -0.5f);
+}
+
+TEST_F(SwingfallPiecesTest, ABubbleThatIsStillBurstingKeepsTheNextOneFromTakingTheCandy) {
+    const Object& root = Build(R"(
+        children:
+          RopesContainer:
+          Candy: {from: minigames/swingfall/Pieces/Candy}
+          Bubbles: {children: {Bubble: {repeat: 2, from: minigames/swingfall/Pieces/Bubble}}}
+        )");
+    const Handle<Candy> candy = root.GetInChildren<Candy>();
+    Object& later = root.FindDescendant("Bubbles")->Child(1);
+    later.SetActive(false);
+    StepFrames(2);
+    ASSERT_TRUE(candy->IsInBubble());
+
+    candy->PopTheBubble();
+    later.SetActive(true);
+    StepFrames(2);
+    EXPECT_FALSE(candy->IsInBubble());
+    EXPECT_FALSE(later.IsWithin(candy->Owner()));
 }
 
 TEST_F(SwingfallPiecesTest, SparksWaitAndThenTakeTurnsWithRests) {
