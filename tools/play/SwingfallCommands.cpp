@@ -18,7 +18,7 @@ using Moves = std::vector<SwingfallMove>;
 
 constexpr std::int64_t sloppyFrames = 6;
 constexpr double flightSeconds = 6;
-constexpr double idleSeconds = 8;
+constexpr double idleSeconds = 30;
 constexpr int allStars = 3;
 
 /// The frame in which the level now in play appeared.
