@@ -66,7 +66,10 @@ void DunkInBathtub(SwipeData swipe) {
     constexpr std::array dunks = {AnimationsList::PickedAndDropedInWater,
                                   AnimationsList::PickedAndDropedInWater2,
                                   AnimationsList::PickedAndDropedInWater3};
-    AnimationManager::_instance->PlayInteractiveAnimation(AnyOf(dunks));
+    // A stroke is reported again on each frame that it moves on; it dunks the pet once.
+    AnimationManager& animations = *AnimationManager::_instance;
+    if (std::ranges::find(dunks, animations.currentAnimation) != dunks.end()) return;
+    animations.PlayInteractiveAnimation(AnyOf(dunks));
     PlaySound(SoundList::CharacterAnimation_SwipeCharacterBathtub);
 }
 
