@@ -34,6 +34,10 @@ bool MiniGamesController::IsReviveReady() {
            ads->IsAdLoaded(GameAds::InterstitialRewardedMiniGameRevive_rwv());
 }
 
+bool MiniGamesController::IsDoubleRevReady() {
+    return AdsManager::Instance()->IsAdLoaded(GameAds::RewardedMiniGameGameOver());
+}
+
 void MiniGamesController::OnFirstFrame() {
     quitButtonClicked.Add(this, &MiniGamesController::QuitMiniGame);
     coinsRewardAmount = 0;

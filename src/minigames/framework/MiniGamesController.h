@@ -14,6 +14,8 @@ public:
     static inline int coinsRewardAmount = 0;
 
     static bool IsReviveReady();
+    /// Whether the video that doubles a round's coins is loaded.
+    static bool IsDoubleRevReady();
 
     void QuitMiniGame();
 

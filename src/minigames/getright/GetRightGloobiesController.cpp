@@ -48,6 +48,10 @@ void GetRightGloobiesController::Describe(Schema<GetRightGloobiesController>& sc
     schema.Required("rowMarker", &GetRightGloobiesController::rowMarker);
     schema.Required("mascot", &GetRightGloobiesController::mascot);
     schema.Field("pasteToNextRow", &GetRightGloobiesController::pasteToNextRow);
+    schema.Field("marksHolder", &GetRightGloobiesController::marksHolder);
+    schema.Operation("CheckAndEndGame", &GetRightGloobiesController::CheckAndEndGame);
+    // Nothing in get-right offers a revival unless the content asks for one.
+    schema.Operation("ShowReviveScreen", [](GetRightGloobiesController&) { ShowReviveScreen(); });
 }
 
 void GetRightGloobiesController::StartGame() {
@@ -66,6 +70,7 @@ void GetRightGloobiesController::GenerateLevel(CodeBoard::Level level) {
     for (const Handle<Object>& row : std::exchange(rows, {})) {
         row->Get<LineHolder>()->HideChildren(secondsPerRow * static_cast<float>(row->SiblingIndex()));
     }
+    ClearMarks();
     board = CodeBoard(CodeBoard::DrawCode(level), level.numberOfTries);
     BottomHolder::instance->SetUpChildren(level.differentColors);
     Start(GenerateInTime(level));
@@ -151,8 +156,14 @@ void GetRightGloobiesController::ShowGameOver() {
     // A quick player has more than one row waiting for its marks.
     StopAllSequences();
     for (const Handle<Object>& row : std::exchange(rows, {})) row->DestroyNow();
+    ClearMarks();
     mascot->SetTrigger("Lose");
     ShowGameOverDialog(coinsPerLevel * std::exchange(levelsCompleted, 0));
+}
+
+void GetRightGloobiesController::ClearMarks() const {
+    if (!marksHolder) return;
+    for (const Handle<Object>& mark : marksHolder->Children()) mark->DestroyNow();
 }
 
 }  // namespace minigames

@@ -27,6 +27,8 @@ public:
         : ArcadeGame(UserInterfaceReferenceId::MiniGamesGetItRightUI, MusicList::Get_It_Right_Loop) {}
 
     void ColorClicked(ColorButton& colorButton);
+    /// Ends the game at once, for a button of the content.
+    void CheckAndEndGame() { ShowGameOver(); }
 
 private:
     void OnWake() override { instance = this; }
@@ -48,6 +50,7 @@ private:
     Sequence MarkAnswer(Handle<Object> row, std::vector<CodeBoard::Mark> marks);
     void LevelCompleted();
     void ShowGameOver();
+    void ClearMarks() const;
 
     Object& ActiveRow() const { return *rows.at(board.ActiveRow()); }
 
@@ -57,6 +60,8 @@ private:
     Handle<Object> rowMarker;
     /// Looks on, with the triggers "Move", "Win" and "Lose".
     Handle<Animator> mascot;
+    /// Holds whatever marks the content keeps apart from the cells; emptied at each level and game over.
+    Handle<Object> marksHolder;
     bool pasteToNextRow = true;
 
     CodeBoard board;

@@ -16,6 +16,8 @@ const ComponentRegistration<SimpleRocketController> registration;
 
 /// From the camera to the plane in which the game is played.
 constexpr float playDepth = 10;
+/// The steering buttons stop here, whatever the screen's width.
+constexpr float steeringLimit = 2.2f;
 
 Vec3 OnPlayPlane(Vec2 screenPoint) {
     return Camera::Main()->ScreenToWorldPoint({screenPoint, playDepth});
@@ -30,6 +32,10 @@ void SimpleRocketController::Describe(Schema<SimpleRocketController>& schema) {
     schema.Field("moveY", &SimpleRocketController::moveY);
     schema.Field("yMinBorder", &SimpleRocketController::yMinBorder);
     schema.Field("yMaxBorder", &SimpleRocketController::yMaxBorder);
+    schema.Field("leftTarget", &SimpleRocketController::leftTarget);
+    schema.Field("rightTarget", &SimpleRocketController::rightTarget);
+    schema.Operation("MoveLeft", &SimpleRocketController::MoveLeft);
+    schema.Operation("MoveRight", &SimpleRocketController::MoveRight);
 }
 
 float SimpleRocketController::ScreenEdge() {
@@ -63,6 +69,19 @@ void SimpleRocketController::Pause() {
 void SimpleRocketController::Unpause() {
     moveEnabled = true;
     moveActive = false;
+}
+
+void SimpleRocketController::MoveLeft() {
+    if (Owner().Position().x >= -steeringLimit) SteerTowards(leftTarget);
+}
+
+void SimpleRocketController::MoveRight() {
+    if (Owner().Position().x <= steeringLimit) SteerTowards(rightTarget);
+}
+
+void SimpleRocketController::SteerTowards(const Handle<Object>& target) {
+    if (!target) return;
+    Owner().SetPosition(MoveTowards(Owner().Position(), target->Position(), moveSpeed * Time::Delta()));
 }
 
 void SimpleRocketController::OnFirstFrame() {

@@ -25,6 +25,9 @@ public:
     void RestartGame();
     void Pause();
     void Unpause();
+    /// One frame's steering towards a side, for buttons of the content that are held down.
+    void MoveLeft();
+    void MoveRight();
 
 private:
     void OnWake() override { instance = this; }
@@ -32,6 +35,7 @@ private:
     void OnUpdate() override;
 
     Vec3 DragTarget(Vec3 pointer) const;
+    void SteerTowards(const Handle<Object>& target);
     /// Switches the animator, the collider and the first two children, which are all that is seen.
     void SetIntact(bool intact) const;
 
@@ -44,6 +48,9 @@ private:
     float yMaxBorder = 4;
     float xBorders = 0;
     Vec3 awakePosition{0};
+    /// Where the steering buttons lead, if the content has any.
+    Handle<Object> leftTarget;
+    Handle<Object> rightTarget;
 
     bool moveEnabled = true;
     /// A drag is under way, which began with the finger and the rocket at these places.

@@ -48,6 +48,7 @@ void WhacAMoleController::Describe(Schema<WhacAMoleController>& schema) {
     schema.Required("blocker", &WhacAMoleController::blocker);
     schema.Required("waveAnimator", &WhacAMoleController::waveAnimator);
     schema.Field("pauseTime", &WhacAMoleController::pauseTime);
+    schema.Operation("WhackPositionClicked", &WhacAMoleController::WhackPositionClicked);
 }
 
 WhacAMoleController::WhacAMoleController()
@@ -122,7 +123,7 @@ void WhacAMoleController::UnpauseGame() {
 }
 
 void WhacAMoleController::SuccessfulRevival() {
-    round.secondsLeft = WhacRound::secondsOnLevel;
+    round.secondsLeft = WhacRound::GetSecondsOnLevel(round.currentLevel);
     UnpauseGame();
     UIManager::Instance()->DeactivateDialog(DialogReferenceId::MiniGamesContinueDialog,
                                             DialogDeactivation::WithDelay);

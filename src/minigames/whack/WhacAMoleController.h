@@ -34,6 +34,8 @@ public:
     std::string MonstersText() const;
 
     void AnimateHammer(int index);
+    /// The same, for a button of the content.
+    void WhackPositionClicked(int positionIndex) { AnimateHammer(positionIndex); }
     void GroundHit(Vec3 position) const;
     /// The hit's effects hang on `child`.
     void CorrectHitWithHammer(Object& child);
