@@ -1,10 +1,46 @@
+#include "engine/input/InputFeed.h"
 #include "framework/audio/AudioManager.h"
 #include "support/ToneTest.h"
 
 namespace {
 
 using namespace framework;
-using AudibleMixTest = LoudspeakerTest;
+
+class AudibleMixTest : public LoudspeakerTest {
+protected:
+    ~AudibleMixTest() override { engine::InputFeed::Reset(); }
+
+    /// A finger down and up on a point of the screen, a frame apart.
+    void Tap(glm::vec2 point) {
+        engine::InputFeed::Press(0, point);
+        Step();
+        engine::InputFeed::Release(0, point);
+        Step();
+    }
+
+    void Step() {
+        engine::InputFeed::BeginFrame();
+        world.Step();
+    }
+};
+
+TEST_F(AudibleMixTest, AButtonsSoundIsHeardWhenItIsTappedAndNotBefore) {
+    content.AddFile("audio/SoundContainer.data.yaml",
+                    "sounds: [{soundId: UIClick_General, addressablePath: Low, soundVolume: 0.55}]");
+    content.AddFile("audio/MusicContainer.data.yaml", "musicTracks: []");
+    Build("{AddressableManager: {loaderObjs: Loader}, children: {Loader: {}}}");
+    Build("{AudioManager: , children: {Sounds: {SoundController: }, Music: {MusicController: }}}");
+    Build(R"yaml(
+Canvas:
+children:
+  Click: {UiRect: 300, Button: {onClick: "any:AudioManager.PlaySound(UIClick_General)"}})yaml");
+
+    Step();
+    EXPECT_EQ(synth::Peak(Listen()), 0);
+    Tap({540, 960});
+    RunFor(0.05f);
+    EXPECT_NEAR(VolumeOf(Listen(), lowHertz), 0.55f, 0.02f);
+}
 
 TEST_F(AudibleMixTest, TracksCrossFadeDipUnderTheVoiceAndFallSilentWhenSwitchedOff) {
     content.AddFile(
