@@ -20,10 +20,12 @@ check_finds() {
 long=$(printf 'Wort %.0s' {1..60})
 sed -i '/^Shop:/d' $translations/Thai.translation.yaml
 sed -i 's/{0}/{1}/' $translations/French.translation.yaml
+sed -i 's/^Sound: \(.*\)/Sound: <b>\1<\/b>/' $translations/Dutch.translation.yaml
 sed -i 's/^Music: .*/Music: 𓀀/' $translations/Czech.translation.yaml
 sed -i "s/^\(Settings\|FactZeus\): .*/\1: $long/" $translations/German.translation.yaml
 check_finds "Thai: Shop is not translated" \
     "French: ReachLevel must have the placeholders" \
+    "Dutch: Sound must have the placeholders and tags of the English text: []" \
     'Czech: no font has "𓀀"' \
     "of framework/ui/settings/SettingsDialog" \
     "does not fit the label FunFact"
