@@ -97,6 +97,44 @@ void CheckSolution(Session& session, int level, const Moves& moves) {
     }
 }
 
+/// Every mix of the moves, each on time, early or late, with the slips spelled out.
+std::vector<std::pair<Moves, std::string>> Mixes(const Moves& moves) {
+    std::vector<std::pair<Moves, std::string>> mixes{{moves, ""}};
+    for (size_t index = 0; index < moves.size(); ++index) {
+        const size_t count = mixes.size();
+        for (size_t mix = 0; mix < count; ++mix) {
+            for (const std::int64_t slip : {-sloppyFrames, sloppyFrames}) {
+                auto [sloppy, how] = mixes[mix];
+                sloppy[index].frame += slip;
+                how += fmt::format("{}move {} {}", how.empty() ? "" : ", ", index + 1,
+                                   slip < 0 ? "early" : "late");
+                mixes.emplace_back(std::move(sloppy), std::move(how));
+            }
+        }
+    }
+    return mixes;
+}
+
+// A loss is printed rather than failed: the mixes show a designer where a level is still too strict.
+void PrintLosingMixes(Session& session, int level, const Moves& moves) {
+    int losses = 0;
+    const std::vector<std::pair<Moves, std::string>> mixes = Mixes(moves);
+    for (const auto& [sloppy, how] : mixes) {
+        std::string outcome;
+        try {
+            const std::optional<int> stars = Attempt(session, level, sloppy);
+            if (stars != allStars) outcome = stars ? fmt::format("only {} stars", *stars) : "not won";
+        } catch (const Failure& failure) {
+            outcome = failure.what();
+        }
+        if (outcome.empty()) continue;
+        ++losses;
+        fmt::print("{}: {}\n", how.empty() ? "on time" : how, outcome);
+    }
+    fmt::print("level {}: {} of {} mixes lose\n", level, losses, mixes.size());
+    std::fflush(stdout);
+}
+
 const StartRegistration watch([](Session& session) {
     session.BeforeEachFrame([&session] { WatchLevel(session); });
 });
@@ -120,6 +158,12 @@ const CommandRegistration solution("solution LEVEL MOVE...", When::Playing,
                                        const int number = arguments.Integer();
                                        CheckSolution(session, number, TakeMoves(arguments));
                                    });
+
+const CommandRegistration mixes("mixes LEVEL MOVE...", When::Playing,
+                                [](Session& session, Arguments& arguments) {
+                                    const int number = arguments.Integer();
+                                    PrintLosingMixes(session, number, TakeMoves(arguments));
+                                });
 
 const CommandRegistration trace("trace LEVEL MOVE...", When::Playing,
                                 [](Session& session, Arguments& arguments) {
