@@ -66,7 +66,10 @@ bool Fonts::Has(Face face, char32_t character) {
     return FT_Get_Char_Index(Open(face), character) != 0;
 }
 
-std::optional<Face> Fonts::FaceFor(char32_t character) {
+std::optional<Face> Fonts::FaceFor(char32_t character, std::span<const Face> preferred) {
+    for (const Face face : preferred) {
+        if (Has(face, character)) return face;
+    }
     for (const Face face : {Face::Rounded, Face::Plain, Face::Arabic, Face::Thai, hanFace}) {
         if (Has(face, character)) return face;
     }

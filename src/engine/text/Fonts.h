@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 struct FT_FaceRec_;
 
@@ -30,8 +31,8 @@ public:
     static void SetHanFace(Face face) { hanFace = face; }
     static Face HanFace() { return hanFace; }
 
-    /// The first face that has the character, or none.
-    static std::optional<Face> FaceFor(char32_t character);
+    /// The first of the preferred faces that has the character, else the first of all, or none.
+    static std::optional<Face> FaceFor(char32_t character, std::span<const Face> preferred = {});
     static bool Has(Face face, char32_t character);
     /// Throws when the font is not installed.
     static FT_FaceRec_* Open(Face face);

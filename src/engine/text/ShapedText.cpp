@@ -26,7 +26,8 @@ float LineHeightOf(Face face) {
     }
 }
 
-std::vector<Face> ChooseFaces(std::u32string_view characters, std::u32string& missing) {
+std::vector<Face> ChooseFaces(std::u32string_view characters, std::span<const Face> preferred,
+                              std::u32string& missing) {
     std::vector<Face> faces;
     for (const char32_t character : characters) {
         const bool combining = IsCombining(character);
@@ -34,7 +35,7 @@ std::vector<Face> ChooseFaces(std::u32string_view characters, std::u32string& mi
             faces.push_back(faces.back());
             continue;
         }
-        const std::optional<Face> face = Fonts::FaceFor(character);
+        const std::optional<Face> face = Fonts::FaceFor(character, preferred);
         if (!face && !combining) missing += character;
         faces.push_back(face.value_or(Face::Rounded));
     }
@@ -71,12 +72,12 @@ std::vector<ShapedText::Glyph> Shape(std::u32string_view characters, std::span<c
 }
 
 ShapedText::Paragraph ShapeParagraph(std::u32string_view characters, std::span<const CharacterStyle> styles,
-                                     std::u32string& missing) {
+                                     std::span<const Face> preferred, std::u32string& missing) {
     ShapedText::Paragraph paragraph;
     if (characters.empty()) return paragraph;
 
     paragraph.rightToLeft = ReadsRightToLeft(characters);
-    paragraph.glyphs = Shape(characters, ChooseFaces(characters, missing), styles);
+    paragraph.glyphs = Shape(characters, ChooseFaces(characters, preferred, missing), styles);
     const std::vector<bool> breaks = FindLineBreaks(characters);
     for (size_t i = 0; i < characters.size(); ++i) {
         paragraph.characters.push_back({.isSpace = characters[i] == U' ', .mayBeginLine = breaks[i]});
@@ -91,13 +92,15 @@ ShapedText::Paragraph ShapeParagraph(std::u32string_view characters, std::span<c
 
 }  // namespace
 
-ShapedText::ShapedText(std::string_view text) : lineHeight(LineHeightOf(Face::Rounded)) {
+ShapedText::ShapedText(std::string_view text, std::span<const Face> preferred)
+    : lineHeight(LineHeightOf(Face::Rounded)) {
     const Markup markup(text);
     const std::u32string_view characters = markup.characters;
     for (size_t begin = 0; begin < characters.size();) {
         const size_t length = std::min(characters.find(U'\n', begin), characters.size()) - begin;
         paragraphs.push_back(ShapeParagraph(characters.substr(begin, length),
-                                            std::span(markup.styles).subspan(begin, length), missing));
+                                            std::span(markup.styles).subspan(begin, length), preferred,
+                                            missing));
         for (const Glyph& glyph : paragraphs.back().glyphs) {
             lineHeight = std::max(lineHeight, LineHeightOf(glyph.face) * glyph.style.scale);
         }

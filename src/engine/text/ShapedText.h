@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,8 @@ struct ShapedText {
         bool rightToLeft = false;
     };
 
-    explicit ShapedText(std::string_view text);
+    /// Each character is set in the first of `preferred` that has it, else in the face that Fonts chooses.
+    explicit ShapedText(std::string_view text, std::span<const Face> preferred = {});
 
     std::vector<Paragraph> paragraphs;
     /// The characters that no font has.

@@ -61,7 +61,7 @@ void Paint(DrawContext& context, const TextLayout& layout, Vec2 corner, const Ma
 
 /// The shaping lasts until the text changes, and the layout until its frame does.
 struct Text::Cache {
-    explicit Cache(std::string_view text) : shaped(text) {}
+    Cache(std::string_view text, std::span<const Face> faces) : shaped(text, faces) {}
 
     Face hanFace = Fonts::HanFace();
     ShapedText shaped;
@@ -74,6 +74,7 @@ Text::~Text() = default;
 
 void Text::Describe(Schema<Text>& schema) {
     schema.Property("text", &Text::GetText, &Text::SetText);
+    schema.Property("font", &Text::GetFont, &Text::SetFont);
     schema.Field("size", &Text::size);
     schema.Field("shrinkTo", &Text::shrinkTo);
     schema.Field("color", &Text::color);
@@ -93,6 +94,12 @@ void Text::Describe(Schema<Text>& schema) {
 void Text::SetText(std::string_view value) {
     if (value == text) return;
     text = value;
+    cache.reset();
+}
+
+void Text::SetFont(const Asset<Font>& value) {
+    if (value == font) return;
+    font = value;
     cache.reset();
 }
 
@@ -135,7 +142,11 @@ Rect Text::Frame() const {
 }
 
 const TextLayout& Text::CurrentLayout() const {
-    if (!cache || cache->hanFace != Fonts::HanFace()) cache = std::make_unique<Cache>(text);
+    if (!cache || cache->hanFace != Fonts::HanFace()) {
+        const std::span<const Face> faces =
+            font ? std::span<const Face>(font->faces) : std::span<const Face>();
+        cache = std::make_unique<Cache>(text, faces);
+    }
 
     const Rect room = Frame();
     const bool bounded = !room.IsEmpty();

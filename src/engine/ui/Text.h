@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/render/Drawable.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/Arrange.h"
 
@@ -16,7 +18,9 @@ struct TextLayout;
 /// A label in any script, on a canvas or in the world. It wraps and shrinks to stay inside its object's
 /// rectangle; with none, it is set round the object's position. It takes the tags of Markup.
 ///
-/// Give it text in reading order: it chooses fonts, joins letters and orders right-to-left lines itself.
+/// Give it text in reading order: it joins letters and orders right-to-left lines itself. It sets each
+/// character in the first face of its font that has it, and chooses a face by itself for the rest, or for all
+/// when it has no font.
 class Text : public Drawable, public Arranger {
 public:
     static void Describe(Schema<Text>& schema);
@@ -26,6 +30,10 @@ public:
 
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value);
+
+    /// May be none.
+    const Asset<Font>& GetFont() const { return font; }
+    void SetFont(const Asset<Font>& value);
 
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
@@ -63,6 +71,7 @@ private:
     const TextLayout& CurrentLayout() const;
 
     std::string text;
+    Asset<Font> font;
     mutable std::unique_ptr<Cache> cache;
 };
 

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/text/Unicode.h"
 
@@ -76,6 +77,22 @@ TEST(TextShaping, HanCharactersFollowTheCountry) {
     const auto japanese = Glyphs("直").at(0).index;
     Fonts::SetHanFace(Face::SimplifiedChinese);
     EXPECT_NE(Glyphs("直").at(0).index, japanese);
+}
+
+TEST(TextShaping, AFontsFacesComeFirstAndTheCountrysFillIn) {
+    Fonts::SetHanFace(Face::SimplifiedChinese);
+    struct Case {
+        std::string_view text;
+        std::vector<Face> font;
+        Face drawnIn;
+    };
+    const Case cases[] = {{"直", {Face::Japanese}, Face::Japanese},
+                          {"a", {Face::Plain, Face::Rounded}, Face::Plain},
+                          {"b", {Face::Arabic}, Face::Rounded},
+                          {"直", {Face::Arabic}, Face::SimplifiedChinese}};
+    for (const auto& [text, font, drawnIn] : cases) {
+        EXPECT_EQ(ShapedText(text, font).paragraphs.at(0).glyphs.at(0).face, drawnIn) << text;
+    }
 }
 
 TEST(TextLayout, BreaksLinesWhereTheLanguageAllows) {
