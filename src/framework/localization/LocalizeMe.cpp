@@ -4,6 +4,7 @@
 #include "engine/text/Unicode.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LanguageFile.h"
+#include "framework/localization/LanguageFont.h"
 #include "framework/localization/ScriptableTextContainer.h"
 
 namespace framework {
@@ -52,6 +53,11 @@ void LocalizeMe::OnEnable() {
         Log::Info("localize me");
         return;
     }
+    if (!didSetNameOfFont) {
+        const Handle<Text> label = Owner().Get<Text>();
+        nameOfOriginalFont = label ? NameOfFont(*label) : "";
+        didSetNameOfFont = true;
+    }
     textContainer->RegisterNewListener(*this);
     RefreshMe();
 }
@@ -85,8 +91,22 @@ void LocalizeMe::RefreshMe() {
     if (!textContainer) return;
     const std::string text = ReplaceAll(textContainer->textData, "&amp;", "&");
     if (text != textContainer->textData) Log::Error("{}", textContainer->textData);
-    SetCurrentText(ChangeCase(ReplaceConstChars(text)));
+    if (const Handle<Text> label = Owner().Get<Text>()) {
+        label->SetText(ChangeCase(ReplaceConstChars(text)));
+        if (IsOnCanvas(*label))
+            SetupFontRichUI();
+        else
+            SetupFontRich3D();
+    }
     didFinishLocalizationEvent.Raise();
+}
+
+void LocalizeMe::SetupFontRichUI() {
+    if (const Handle<Text> label = Owner().Get<Text>()) SetupFontRich(*label, nameOfOriginalFont);
+}
+
+void LocalizeMe::SetupFontRich3D() {
+    if (const Handle<Text> label = Owner().Get<Text>()) SetupFontRich(*label, nameOfOriginalFont);
 }
 
 std::string LocalizeMe::ReplaceConstChars(std::string text) const {

@@ -17,8 +17,9 @@ class ScriptableText;
 
 enum class CaseChange { NO_CHANGE, TO_UPPERCASE, TO_LOWERCASE, CAPITAL_FIRST_WORD, CAPITAL_EVERY_WORD };
 
-/// Shows a translatable text in the Text beside it, and follows every change of language. The Text gets it
-/// in reading order, and sees to typefaces and to right-to-left scripts itself.
+/// Shows a translatable text in the Text beside it, and follows every change of language: it gives the Text
+/// the font of the language too. The Text gets the text in reading order, and joins letters and orders
+/// right-to-left lines itself.
 class LocalizeMe : public Component {
 public:
     /// Every `code` in the text, such as "{0}", gives way to `replaceText`.
@@ -38,6 +39,9 @@ public:
     void SetReplaceText(int index, std::string newText);
     void SetReplaceText(int index, int newValue);
     void RefreshMe();
+    /// Give the label the font of the current language: one on a canvas, and one in the world.
+    void SetupFontRichUI();
+    void SetupFontRich3D();
 
     // Aids for making content.
     std::string GetCurrentText() const;
@@ -63,6 +67,10 @@ private:
     ScriptableText* textContainer = nullptr;
     std::vector<ReplaceText> replaceTexts;
     CaseChange changeCaseType = CaseChange::NO_CHANGE;
+    /// The label's font when this was first enabled. Fonts are chosen by it, never by one that an earlier
+    /// language gave.
+    std::string nameOfOriginalFont;
+    bool didSetNameOfFont = false;
 };
 
 }  // namespace framework

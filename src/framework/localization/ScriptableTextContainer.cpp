@@ -1,8 +1,10 @@
 #include "framework/localization/ScriptableTextContainer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/assets/Data.h"
+#include "engine/text/Unicode.h"
 #include "framework/localization/LanguageFile.h"
 
 namespace framework {
@@ -21,6 +23,18 @@ std::optional<std::vector<std::string>> LoadLines(const std::string& languageId)
 }
 
 }  // namespace
+
+void LanguageFonts::Describe(Schema<LanguageFonts>& schema) {
+    schema.Required("standardFont", &LanguageFonts::standardFont);
+    schema.Required("fontAsset_arabic", &LanguageFonts::fontAsset_arabic);
+    schema.Required("fontAsset_thai", &LanguageFonts::fontAsset_thai);
+    schema.Required("fontAsset_chinese", &LanguageFonts::fontAsset_chinese);
+    schema.Required("fontAsset_korean", &LanguageFonts::fontAsset_korean);
+    schema.Required("fontAsset_japanese", &LanguageFonts::fontAsset_japanese);
+    schema.Required("fontAsset_taiwan", &LanguageFonts::fontAsset_taiwan);
+    schema.Required("fontAsset_defaultOutline", &LanguageFonts::fontAsset_defaultOutline);
+    schema.Required("fontAsset_default", &LanguageFonts::fontAsset_default);
+}
 
 ScriptableTextContainer& ScriptableTextContainer::Instance() {
     const auto make = [] { return std::make_shared<ScriptableTextContainer>(); };
@@ -67,7 +81,7 @@ void ScriptableTextContainer::LoadTextFromXML(const LanguagesSO& language) {
     if (!lines) return;
 
     currentLanguage = language.languageID;
-    Fonts::SetHanFace(GetFontAsset());
+    Fonts::SetHanFace(HanFace());
     for (std::size_t index = 0; index < scriptableTexts.size(); ++index) {
         ScriptableText& text = scriptableTexts[index];
         text.SetData(static_cast<int>(index), index < lines->size() ? (*lines)[index] : text.textData);
@@ -89,10 +103,38 @@ void ScriptableTextContainer::StepLanguage(int step) {
     LoadTextFromXML(languagesSos.at((currentLangIndex + step + count) % count));
 }
 
-Face ScriptableTextContainer::GetFontAsset() const {
-    if (currentLanguage == "Japanese") return Face::Japanese;
-    if (currentLanguage == "Korean") return Face::Korean;
-    if (currentLanguage == "Taiwan") return Face::TraditionalChinese;
+const LanguageFonts& ScriptableTextContainer::FontAssets() const {
+    if (!fonts) fonts = LoadData<LanguageFonts>("localization/Fonts");
+    return *fonts;
+}
+
+const Asset<Font>* ScriptableTextContainer::LanguageFont() const {
+    const LanguageFonts& all = FontAssets();
+    const std::string language = ToLowerCase(currentLanguage);
+    if (language == "arabic") return &all.fontAsset_arabic;
+    if (language == "thai") return &all.fontAsset_thai;
+    if (language == "chinese") return &all.fontAsset_chinese;
+    if (language == "korean") return &all.fontAsset_korean;
+    if (language == "japanese") return &all.fontAsset_japanese;
+    if (language == "taiwan") return &all.fontAsset_taiwan;
+    return nullptr;
+}
+
+const Asset<Font>& ScriptableTextContainer::GetFontAsset(bool outline) const {
+    if (const Asset<Font>* own = LanguageFont()) return *own;
+    return outline ? FontAssets().fontAsset_defaultOutline : FontAssets().fontAsset_default;
+}
+
+const Asset<Font>& ScriptableTextContainer::GetCurrentFont(std::string_view /*originalName*/) const {
+    return FontAssets().standardFont;
+}
+
+Face ScriptableTextContainer::HanFace() const {
+    constexpr std::array hanFaces{Face::Japanese, Face::Korean, Face::SimplifiedChinese,
+                                  Face::TraditionalChinese};
+    for (const Face face : GetFontAsset(false)->faces) {
+        if (std::ranges::find(hanFaces, face) != hanFaces.end()) return face;
+    }
     return Face::SimplifiedChinese;
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Text.h"
 #include "framework/FrameworkTest.h"
 #include "framework/core/PlayerPrefs.h"
 #include "framework/localization/ItemsLocalizationController.h"
@@ -66,6 +67,69 @@ TEST_F(BareLocalizationTest, ALabelFillsInItsCodesBeforeItChangesCase) {
         label->SetReplaceText(0, "ten");
         EXPECT_EQ(label->GetCurrentText(), shown);
     }
+}
+
+std::string FontOf(const Object& label) {
+    return label.Get<Text>()->GetFont().Address();
+}
+
+TEST_F(LocalizationTest, LabelsTakeTheFontOfTheirLanguageAndOnlyADefaultComesBack) {
+    Build("LanguageManager:");
+    LanguageManager::instance->SwitchToLanguage("French");
+    const Object& screen = Build(R"(
+Canvas:
+children:
+  Outlined: {Text: {font: ui/fonts/DefaultOutline}, LocalizeMe: ConsentYes}
+  Other: {Text: {font: ui/fonts/Korean}, LocalizeMe: ConsentYes}
+)");
+    const Object& outlined = *screen.FindDescendant("Outlined");
+    const Object& other = *screen.FindDescendant("Other");
+    const Object& inTheWorld = Build("{Text: {font: ui/fonts/Default}, LocalizeMe: ConsentYes}");
+
+    struct Step {
+        std::string_view language;
+        std::string outlined;
+        std::string inTheWorld;
+        std::string other;
+    };
+    const Step steps[] = {
+        {"French", "ui/fonts/DefaultOutline", "ui/fonts/Default", "ui/fonts/Korean"},
+        {"Thai", "ui/fonts/Thai", "ui/fonts/Thai", "ui/fonts/Thai"},
+        // Only a default is given back, so the content check allows no other font on a translated label.
+        {"French", "ui/fonts/DefaultOutline", "ui/fonts/Default", "ui/fonts/Thai"},
+        {"Taiwan", "ui/fonts/Taiwan", "ui/fonts/Taiwan", "ui/fonts/Taiwan"},
+    };
+    for (const Step& step : steps) {
+        LanguageManager::instance->SwitchToLanguage(step.language);
+        EXPECT_EQ(FontOf(outlined), step.outlined) << step.language;
+        EXPECT_EQ(FontOf(inTheWorld), step.inTheWorld) << step.language;
+        EXPECT_EQ(FontOf(other), step.other) << step.language;
+    }
+}
+
+TEST_F(LocalizationTest, AFontOnlyLabelTakesTheFontAtEachEnableAndLeavesItsTextAsItIs) {
+    Build("LanguageManager:");
+    LanguageManager::instance->SwitchToLanguage("Arabic");
+    Object& label = Build("{Text: {font: ui/fonts/Default, text: مرحبا}, OnlyLocalizeFont: }");
+    label.SetActive(false);
+    label.SetActive(true);
+    EXPECT_EQ(FontOf(label), "ui/fonts/Arabic");
+    EXPECT_EQ(label.Get<Text>()->GetText(), "مرحبا") << "joined once, by the label";
+
+    LanguageManager::instance->SwitchToLanguage("German");
+    EXPECT_EQ(FontOf(label), "ui/fonts/Arabic");
+    label.SetActive(false);
+    label.SetActive(true);
+    EXPECT_EQ(FontOf(label), "ui/fonts/Default");
+}
+
+TEST_F(LocalizationTest, WithoutALanguageManagerLabelsAreTranslatedButKeepTheirFonts) {
+    ScriptableTextContainer::Instance().LoadTextFromXMLString("Thai");
+    const Object& label = Build("{Text: {font: ui/fonts/Default}, LocalizeMe: ConsentYes}");
+    const Object& fontOnly = Build("{Text: {font: ui/fonts/DefaultOutline}, OnlyLocalizeFont: }");
+    EXPECT_EQ(label.Get<Text>()->GetText(), "ได้");
+    EXPECT_EQ(FontOf(label), "ui/fonts/Default");
+    EXPECT_EQ(FontOf(fontOnly), "ui/fonts/DefaultOutline");
 }
 
 TEST_F(LocalizationTest, ItemNamesComeFromTheRowsThatHaveBothAKeyAndAName) {
