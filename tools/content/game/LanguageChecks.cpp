@@ -10,6 +10,7 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LanguageFile.h"
+#include "framework/localization/LanguageFont.h"
 #include "framework/localization/LocalizeMe.h"
 #include "framework/localization/ScriptableTextContainer.h"
 
@@ -114,7 +115,10 @@ private:
         Object& root = screen.Instantiate(holder);
         screens.emplace(address, &root);
         for (const Handle<LocalizeMe>& bound : root.GetAllInChildren<LocalizeMe>()) {
-            if (const Handle<Text> text = bound->Owner().Get<Text>()) labels.push_back({address, text, ""});
+            if (const Handle<Text> text = bound->Owner().Get<Text>()) {
+                labels.push_back({address, text, ""});
+                CheckFont(*text, address);
+            }
         }
     }
 
@@ -123,6 +127,7 @@ private:
         const Handle<Object> label = root ? root->FindDescendant(changing.label) : nullptr;
         const Handle<Text> text = label ? label->Get<Text>() : nullptr;
         if (!text) throw ContentError(fmt::format("{} has no label {}", changing.screen, changing.label));
+        CheckFont(*text, changing.screen);
 
         const std::size_t countBefore = labels.size();
         for (const std::string& address : content.Addresses(textKind)) {
@@ -130,6 +135,16 @@ private:
                 labels.push_back({changing.screen, text, address.substr(address.rfind('/') + 1)});
         }
         if (labels.size() == countBefore) Log::Error("No text's address begins with {}", changing.texts);
+    }
+
+    /// A language with a font of its own gives it to a label, and only a default font is given back after a
+    /// switch to another language.
+    static void CheckFont(const Text& label, const std::string& screen) {
+        if (NameOfFont(label).find(defaultFontName) == std::string::npos) {
+            Log::Error(
+                "The label {} of {} is translated, so its font must be one of the two defaults, not \"{}\"",
+                label.Owner().name, screen, NameOfFont(label));
+        }
     }
 
     const Content& content = Content::Current();
