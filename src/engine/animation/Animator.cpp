@@ -70,10 +70,6 @@ void Animator::SetTrigger(std::string_view name) {
     SetBool(name, true);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    SetBool(name, false);
-}
-
 int Animator::GetInt(std::string_view name) const {
     return RoundToInt(GetFloat(name));
 }

@@ -34,7 +34,6 @@ public:
     void SetBool(std::string_view name, bool value);
     /// It stays set until a transition uses it.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     int GetInt(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     bool GetBool(std::string_view name) const;

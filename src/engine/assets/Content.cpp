@@ -175,12 +175,6 @@ bool Content::Has(std::string_view kind, std::string_view address) const {
     return state->FilesOf(kind).singles.contains(address) || state->Find(kind, address).has_value();
 }
 
-std::vector<std::string> Content::Kinds() const {
-    std::vector<std::string> names;
-    for (const auto& [kind, files] : state->kinds) names.push_back(kind);
-    return names;
-}
-
 std::vector<std::string> Content::Addresses(std::string_view kind, std::string_view folder) const {
     const State::Files& files = state->FilesOf(kind);
     std::set<std::string> found;

@@ -32,7 +32,6 @@ public:
     void AddFile(const std::string& path, std::string text);
 
     bool Has(std::string_view kind, std::string_view address) const;
-    std::vector<std::string> Kinds() const;
     /// Sorted; only those below `folder`, if one is given.
     std::vector<std::string> Addresses(std::string_view kind, std::string_view folder = {}) const;
 

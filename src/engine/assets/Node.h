@@ -89,8 +89,6 @@ public:
 
     /// Of the value, wherever it is written; a palette colour counts by its name and its value.
     uint64_t Hash() const;
-    /// Shared by the copies of one node.
-    const void* Identity() const { return data.get(); }
 
 private:
     friend class NodeBuilder;

@@ -149,10 +149,6 @@ void DrawContext::PopTint() {
     tints.pop_back();
 }
 
-Vec3 DrawContext::ViewPosition() const {
-    return Vec3(pass.pose[3]);
-}
-
 Vec3 DrawContext::ViewRight() const {
     return Vec3(pass.pose[0]);
 }

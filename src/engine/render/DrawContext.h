@@ -74,8 +74,7 @@ public:
     void PopTint();
     Color Tint() const { return tints.empty() ? Color{} : tints.back(); }
 
-    /// The viewer's place and axes in the world, for things that turn to face it.
-    Vec3 ViewPosition() const;
+    /// The viewer's axes in the world, for things that turn to face it.
     Vec3 ViewRight() const;
     Vec3 ViewUp() const;
     Vec3 ViewForward() const;

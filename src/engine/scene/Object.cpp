@@ -112,14 +112,6 @@ int Object::SiblingIndex() const {
                             siblings.begin());
 }
 
-void Object::SetSiblingIndex(int index) {
-    if (destroyed) return;
-    std::unique_ptr<Object> self = Detach();
-    Objects& siblings = Siblings();
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())),
-                    std::move(self));
-}
-
 std::vector<Handle<Object>> Object::Children() const {
     std::vector<Handle<Object>> snapshot;
     snapshot.reserve(children.size());
@@ -167,14 +159,8 @@ const Mat4& Object::WorldMatrix() const {
         const Mat4 local = PoseMatrix(localPosition, localRotation, localScale);
         worldMatrix = parent ? parent->WorldMatrix() * local : local;
         worldMatrixIsStale = false;
-        ++poseVersion;
     }
     return worldMatrix;
-}
-
-uint32_t Object::PoseVersion() const {
-    WorldMatrix();
-    return poseVersion;
 }
 
 Component& Object::Add(std::unique_ptr<Component> component) {

@@ -53,7 +53,6 @@ public:
     void SetParent(Handle<Object> newParent, bool keepWorldPose = true);
     bool IsWithin(const Object& ancestor) const;
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
 
     int ChildCount() const { return static_cast<int>(children.size()); }
     /// Throws when there is no such child.
@@ -88,8 +87,6 @@ public:
     Vec3 WorldToLocal(Vec3 point) const { return TransformPoint(InverseAffine(WorldMatrix()), point); }
 
     const Mat4& WorldMatrix() const;
-    /// Differs from its last reading whenever the world pose may have changed.
-    uint32_t PoseVersion() const;
 
     /// On an active object the component wakes and is enabled before this returns.
     template <class T>
@@ -169,7 +166,6 @@ private:
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
     mutable Mat4 worldMatrix{1};
-    mutable uint32_t poseVersion = 0;
     mutable bool worldMatrixIsStale = true;
 
     bool activeSelf = true;

@@ -28,7 +28,6 @@ public:
     void SetAnchoredPosition(Vec2 position);
 
     /// In fractions of the parent's rectangle. A change keeps the anchored position.
-    const Rect& Anchors() const { return anchors; }
     void SetAnchors(const Rect& area);
     void SetAnchor(Anchor anchor) { SetAnchors(AnchorArea(anchor)); }
 
