@@ -20,37 +20,4 @@ protected:
 
 using AppOpenAdObject = FullScreenAdObject;
 
-/// Refuses to be shown again sooner than its request allows.
-class InterstitialAdObject : public FullScreenAdObject {
-public:
-    using FullScreenAdObject::FullScreenAdObject;
-
-private:
-    void ShowAdImplementation() override;
-    void HandleOnAdOpened() override;
-    void HandleOnAdClosed() override;
-
-    void StampShowing();
-
-    /// Main thread only.
-    float timeLastInterstitialShown = -1000;
-};
-
-class RewardedInterstitialObject : public FullScreenAdObject {
-public:
-    using FullScreenAdObject::FullScreenAdObject;
-
-protected:
-    void HandleOnAdClosed() override;
-    void HandleAdFailedToShow() override;
-};
-
-class RewardedVideoAdObject : public RewardedInterstitialObject {
-public:
-    using RewardedInterstitialObject::RewardedInterstitialObject;
-
-private:
-    void HandleOnAdClosed() override;
-};
-
 }  // namespace services
