@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,15 +22,6 @@ public:
     /// Answers on a worker thread, with an empty problem when the service can be used.
     virtual void CheckDependencies(std::function<void(const std::string& problem)> onDone) = 0;
     virtual void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) = 0;
-};
-
-/// A service that learns where players came from and which milestones they reach.
-class AttributionService {
-public:
-    virtual ~AttributionService() = default;
-
-    virtual void Start(const std::string& developerKey) = 0;
-    virtual void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
 };
 
 }  // namespace platform

@@ -21,19 +21,4 @@ private:
     const EventFile file;
 };
 
-/// Stands in for an attribution service in the same way.
-class LocalAttributionService : public AttributionService {
-public:
-    LocalAttributionService(ServiceThread& thread, const std::filesystem::path& dataFolder)
-        : line(&thread), file(dataFolder / "attribution.jsonl") {}
-
-    void Start(const std::string& developerKey) override;
-    void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) override;
-
-    ServiceLine line;
-
-private:
-    const EventFile file;
-};
-
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/services/LocalAdService.h"
 #include "platform/services/LocalAnalyticsService.h"
+#include "platform/services/LocalAttributionService.h"
 #include "platform/services/LocalConsentService.h"
 #include "platform/services/LocalNotificationService.h"
 #include "platform/services/LocalPurchaseService.h"

@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyticsManager.h"
 
 #include "engine/assets/ComponentRegistration.h"
+#include "platform/services/AttributionService.h"
 #include "platform/services/OutsideServices.h"
 #include "platform/services/RemoteConfigService.h"
 #include "services/MainThread.h"

@@ -3,6 +3,7 @@
 #include "framework/core/Constants.h"
 #include "framework/core/PlayerPrefs.h"
 #include "framework/core/SavedKeys.h"
+#include "platform/services/AttributionService.h"
 #include "platform/services/OutsideServices.h"
 #include "progression/Amounts.h"
 #include "services/analytics/AnalyticsEventsQueue.h"
