@@ -1,12 +1,12 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/assets/ComponentRegistration.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
 namespace {
 
 const ComponentRegistration<Toggle> registration;
-const ComponentRegistration<ToggleGroup> groupRegistration;
 
 }  // namespace
 

@@ -28,11 +28,4 @@ private:
     Handle<Object> shownWhenOff;
 };
 
-/// Lets only one of the toggles below its object be on. Tapping that one leaves it on.
-class ToggleGroup : public Component {
-public:
-    /// In tree order.
-    std::vector<Handle<Toggle>> Toggles() const { return Owner().GetAllInChildren<Toggle>(); }
-};
-
 }  // namespace engine

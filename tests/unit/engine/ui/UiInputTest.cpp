@@ -2,6 +2,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
