@@ -99,6 +99,20 @@ Surface::Field Band(const Node& node) {
     };
 }
 
+void AddMouth(const Node& mouth, const PieceReader::Scope& scope, std::vector<Piece>& pieces) {
+    if (pieces.size() != 1) mouth.Fail("only a shape or a blend can have a mouth");
+    if (scope.skeleton) ReadBones(mouth["bones"], scope.skeleton);
+    pieces.front().mouth = std::make_shared<Mouth>(mouth, *pieces.front().shape);
+}
+
+/// What the node says of its pieces' surface, over what they bring with them.
+void ReadSurface(const Node& node, Piece& piece) {
+    piece.cuts = node["cut"].AsBool(piece.cuts);
+    piece.colorSoftness = node["soft"].AsFloat(piece.colorSoftness);
+    if (node["melt"] && !piece.smoothness) piece.smoothness = node["melt"].AsFloat();
+    if (node["flex"] && !piece.flex) piece.flex = node["flex"].AsFloat();
+}
+
 }  // namespace
 
 Node PieceReader::Fetch(const Node& address, const Node& arguments) {
@@ -163,6 +177,13 @@ std::vector<Piece> PieceReader::ReadPlaced(const Node& node, const Scope& scope,
 }
 
 std::vector<Piece> PieceReader::ReadOne(const Node& node, const Scope& scope) {
+    std::vector<Piece> pieces = ReadBody(node, scope);
+    if (const Node& mouth = node["mouth"]) AddMouth(mouth, scope, pieces);
+    Finish(node, scope, pieces);
+    return pieces;
+}
+
+std::vector<Piece> PieceReader::ReadBody(const Node& node, const Scope& scope) {
     std::vector<Piece> pieces;
     if (const ShapeKind* kind = KindOf(node)) {
         Piece& piece = pieces.emplace_back();
@@ -176,13 +197,10 @@ std::vector<Piece> PieceReader::ReadOne(const Node& node, const Scope& scope) {
     } else {
         pieces = ReadGroup(node["shapes"], scope);
     }
+    return pieces;
+}
 
-    if (const Node& mouth = node["mouth"]) {
-        if (pieces.size() != 1) mouth.Fail("only a shape or a blend can have a mouth");
-        if (scope.skeleton) ReadBones(mouth["bones"], scope.skeleton);
-        pieces.front().mouth = std::make_shared<Mouth>(mouth, *pieces.front().shape);
-    }
-
+void PieceReader::Finish(const Node& node, const Scope& scope, std::vector<Piece>& pieces) {
     std::vector<Paint> paints;
     for (const Node& paint : node["paint"].Items()) paints.push_back(ReadPaint(paint, pieces, scope));
     const auto warps = ReadWarps(node, ExtentOf(pieces));
@@ -194,12 +212,8 @@ std::vector<Piece> PieceReader::ReadOne(const Node& node, const Scope& scope) {
         }
         for (const auto& mapping : warps) piece.warps.push_back({frame, mapping});
         if (pieces.size() > 1 && (!paints.empty() || !warps.empty())) piece.isOneOfAKind = true;
-        piece.cuts = node["cut"].AsBool(piece.cuts);
-        piece.colorSoftness = node["soft"].AsFloat(piece.colorSoftness);
-        if (node["melt"] && !piece.smoothness) piece.smoothness = node["melt"].AsFloat();
-        if (node["flex"] && !piece.flex) piece.flex = node["flex"].AsFloat();
+        ReadSurface(node, piece);
     }
-    return pieces;
 }
 
 std::vector<Piece> PieceReader::ReadUse(const Node& node, Scope scope) {

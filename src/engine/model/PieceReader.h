@@ -36,6 +36,10 @@ private:
 
     std::vector<Piece> ReadPlaced(const Node& node, const Scope& scope, const Siblings& siblings);
     std::vector<Piece> ReadOne(const Node& node, const Scope& scope);
+    /// A shape, a use of another model, a blend or a group, before the node's paint, warps and surface.
+    std::vector<Piece> ReadBody(const Node& node, const Scope& scope);
+    /// Lays the node's paint, warps and surface over the pieces of its body.
+    void Finish(const Node& node, const Scope& scope, std::vector<Piece>& pieces);
     std::vector<Piece> ReadUse(const Node& node, Scope scope);
     Piece ReadBlend(const Node& node, const Scope& scope);
     Paint ReadPaint(const Node& node, const std::vector<Piece>& painted, const Scope& scope);

@@ -80,6 +80,57 @@ float CosineAt(Vec3 corner, Vec3 a, Vec3 b) {
     return glm::dot(DirectionOr(a - corner, Vec3(0)), DirectionOr(b - corner, Vec3(0)));
 }
 
+struct Side {
+    int face;
+    int corner;
+};
+using Sides = std::unordered_map<std::uint64_t, Side>;
+
+/// Each pair of faces that meet along an edge. `sides` gets every edge's first side, by its key.
+std::vector<std::pair<Side, Side>> FacesAcrossEdges(const std::vector<Surface::Face>& faces, Sides& sides) {
+    sides.reserve(faces.size() * 2);
+    std::vector<std::pair<Side, Side>> edges;
+    for (int face = 0; face < std::ssize(faces); ++face) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const auto key =
+                Surface::EdgeKey(faces[face].points[corner], faces[face].points[(corner + 1) % 3]);
+            const auto [known, isNew] = sides.try_emplace(key, Side{face, corner});
+            if (!isNew) edges.emplace_back(known->second, Side{face, corner});
+        }
+    }
+    return edges;
+}
+
+/// One pass that turns each edge whose facing corners are too wide, touching a face once at most. Returns
+/// how many it turned.
+int FlipWideEdges(Surface& surface) {
+    std::vector<Surface::Face>& faces = surface.faces;
+    Sides sides;
+    int flips = 0;
+    std::vector<bool> changed(faces.size());
+    for (const auto& [one, other] : FacesAcrossEdges(faces, sides)) {
+        if (changed[one.face] || changed[other.face]) continue;
+        Surface::Face first = faces[one.face];
+        Surface::Face second = faces[other.face];
+        const int a = first.points[one.corner];
+        const int b = first.points[(one.corner + 1) % 3];
+        const int c = first.points[(one.corner + 2) % 3];
+        const int d = second.points[(other.corner + 2) % 3];
+        const auto at = [&](int point) { return surface.points[point].position; };
+        // The angles facing the edge sum to more than a half turn when their cosines sum to less than 0.
+        if (CosineAt(at(c), at(a), at(b)) + CosineAt(at(d), at(a), at(b)) > -0.02f) continue;
+        first.points = {a, d, c};
+        second.points = {d, b, c};
+        if (c == d || glm::dot(surface.AreaNormal(first), surface.AreaNormal(second)) <= 0) continue;
+        if (!sides.try_emplace(Surface::EdgeKey(c, d), one).second) continue;
+        faces[one.face] = first;
+        faces[other.face] = second;
+        changed[one.face] = changed[other.face] = true;
+        ++flips;
+    }
+    return flips;
+}
+
 }  // namespace
 
 void Surface::AddFace(int a, int b, int c) {
@@ -220,43 +271,8 @@ void Surface::Refine(const std::function<bool(int, int)>& tooCoarse) {
 
 void Surface::Equalize() {
     constexpr int maxPasses = 24;
-    struct Side {
-        int face;
-        int corner;
-    };
-    for (int pass = 0, flips = 1; pass < maxPasses && flips > 0; ++pass) {
-        flips = 0;
-        std::unordered_map<std::uint64_t, Side> sides;
-        sides.reserve(faces.size() * 2);
-        std::vector<std::pair<Side, Side>> edges;
-        for (int face = 0; face < std::ssize(faces); ++face) {
-            for (int corner = 0; corner < 3; ++corner) {
-                const auto key = EdgeKey(faces[face].points[corner], faces[face].points[(corner + 1) % 3]);
-                const auto [known, isNew] = sides.try_emplace(key, Side{face, corner});
-                if (!isNew) edges.emplace_back(known->second, Side{face, corner});
-            }
-        }
-        std::vector<bool> changed(faces.size());
-        for (const auto& [one, other] : edges) {
-            if (changed[one.face] || changed[other.face]) continue;
-            Face first = faces[one.face];
-            Face second = faces[other.face];
-            const int a = first.points[one.corner];
-            const int b = first.points[(one.corner + 1) % 3];
-            const int c = first.points[(one.corner + 2) % 3];
-            const int d = second.points[(other.corner + 2) % 3];
-            const auto at = [&](int point) { return points[point].position; };
-            // The angles facing the edge sum to more than a half turn when their cosines sum to less than 0.
-            if (CosineAt(at(c), at(a), at(b)) + CosineAt(at(d), at(a), at(b)) > -0.02f) continue;
-            first.points = {a, d, c};
-            second.points = {d, b, c};
-            if (c == d || glm::dot(AreaNormal(first), AreaNormal(second)) <= 0) continue;
-            if (!sides.try_emplace(EdgeKey(c, d), one).second) continue;
-            faces[one.face] = first;
-            faces[other.face] = second;
-            changed[one.face] = changed[other.face] = true;
-            ++flips;
-        }
+    for (int pass = 0; pass < maxPasses; ++pass) {
+        if (FlipWideEdges(*this) == 0) break;
     }
 }
 
