@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 #include <malloc.h>
 
-#include "platform/MutedErrorStream.h"
 #include "platform/StartError.h"
 
 namespace platform {
@@ -32,16 +31,6 @@ GlWindow::GlWindow(int width, int height, unsigned flags)
                                   flags | SDL_WINDOW_OPENGL));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) throw StartError("Pibbohaven needs OpenGL ES 3.0, which this computer does not offer.");
-}
-
-Video::Video() {
-    const MutedErrorStream muted;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartError(noDisplayMessage);
-}
-
-Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace platform

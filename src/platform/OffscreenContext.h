@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/GlWindow.h"
+#include "platform/Video.h"
 
 namespace platform {
 

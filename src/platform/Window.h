@@ -7,6 +7,7 @@
 
 #include "platform/GlWindow.h"
 #include "platform/PictureArea.h"
+#include "platform/Video.h"
 
 union SDL_Event;
 struct SDL_TouchFingerEvent;
