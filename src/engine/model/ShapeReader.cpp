@@ -4,6 +4,7 @@
 
 #include "engine/model/Curve.h"
 #include "engine/model/Lathe.h"
+#include "engine/model/Panel.h"
 #include "engine/model/Sheet.h"
 #include "engine/model/Slab.h"
 #include "engine/model/Tube.h"
