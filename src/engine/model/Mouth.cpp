@@ -32,6 +32,14 @@ float FrontOf(const Shape& shape, Vec2 place) {
     return point.z;
 }
 
+/// Each edge of each face, in the direction that the face walks it.
+std::set<std::pair<int, int>> DirectedEdges(const Surface& surface) {
+    std::set<std::pair<int, int>> edges;
+    for (const Surface::Face& face : surface.faces)
+        for (int i = 0; i < 3; ++i) edges.emplace(face.points[i], face.points[(i + 1) % 3]);
+    return edges;
+}
+
 }  // namespace
 
 Mouth::Mouth(const Node& node, const Shape& head)
@@ -98,29 +106,13 @@ void Mouth::RoundLips(Surface& surface) const {
 }
 
 void Mouth::AddPocket(Surface& surface, const Shape& head) const {
-    std::set<std::pair<int, int>> edges;
-    for (const Surface::Face& face : surface.faces)
-        for (int i = 0; i < 3; ++i) edges.emplace(face.points[i], face.points[(i + 1) % 3]);
-
+    const std::set<std::pair<int, int>> edges = DirectedEdges(surface);
     std::map<int, int> firstBehind;
     const auto behind = [&](int lip) {
         const auto [known, isNew] = firstBehind.try_emplace(lip, static_cast<int>(surface.points.size()));
-        if (!isNew) return known->second;
-        const Vec3 start = surface.points[lip].position;
-        const float angle = AngleOf(start);
-        const Vec3 outward(std::cos(angle) * 0.4f, std::sin(angle), 0);
-        for (const PocketRing& ring : pocketRings) {
-            const bool isBack = &ring == &pocketRings.back();
-            Vec3 point = (isBack ? Vec3(center, rim.front().z) : start) +
-                         (outward * ring.flare - Vec3(0, 0, ring.depth)) * radii.x;
-            const float cover = std::min(ring.depth, 0.3f) * radii.x * 0.6f;
-            for (int step = 0; step < 6; ++step) point.z -= std::max(head.Distance(point) + cover, 0.0f);
-            surface.points.push_back({point, glm::normalize(Vec3(0, 0, 1) - outward)});
-        }
+        if (isNew) AddRingsBehind(surface, head, lip);
         return known->second;
     };
-    const auto shade = [&](const PocketRing& ring) { return Vec4(Vec3(color) * ring.brightness, 1); };
-
     for (const auto& [from, to] : edges) {
         if (edges.contains({to, from}) || Distance(surface.points[from].position) > radii.x * 0.05f) continue;
         int outerFrom = from;
@@ -129,13 +121,27 @@ void Mouth::AddPocket(Surface& surface, const Shape& head) const {
         for (int ring = 0; ring < std::ssize(pocketRings); ++ring) {
             const int innerFrom = behind(from) + ring;
             const int innerTo = behind(to) + ring;
-            const Vec4 inner = shade(pocketRings[ring]);
+            const Vec4 inner(Vec3(color) * pocketRings[ring].brightness, 1);
             surface.faces.push_back({{outerTo, outerFrom, innerFrom}, {outer, outer, inner}, pocketFinish});
             surface.faces.push_back({{outerTo, innerFrom, innerTo}, {outer, inner, inner}, pocketFinish});
             outerFrom = innerFrom;
             outerTo = innerTo;
             outer = inner;
         }
+    }
+}
+
+void Mouth::AddRingsBehind(Surface& surface, const Shape& head, int lip) const {
+    const Vec3 start = surface.points[lip].position;
+    const float angle = AngleOf(start);
+    const Vec3 outward(std::cos(angle) * 0.4f, std::sin(angle), 0);
+    for (const PocketRing& ring : pocketRings) {
+        const bool isBack = &ring == &pocketRings.back();
+        Vec3 point = (isBack ? Vec3(center, rim.front().z) : start) +
+                     (outward * ring.flare - Vec3(0, 0, ring.depth)) * radii.x;
+        const float cover = std::min(ring.depth, 0.3f) * radii.x * 0.6f;
+        for (int step = 0; step < 6; ++step) point.z -= std::max(head.Distance(point) + cover, 0.0f);
+        surface.points.push_back({point, glm::normalize(Vec3(0, 0, 1) - outward)});
     }
 }
 

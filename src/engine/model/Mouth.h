@@ -35,6 +35,8 @@ private:
     Vec2 Offset(Vec3 point) const;
     void RoundLips(Surface& surface) const;
     void AddPocket(Surface& surface, const Shape& head) const;
+    /// Adds a point for each pocket ring behind the point `lip` of the opening's edge.
+    void AddRingsBehind(Surface& surface, const Shape& head, int lip) const;
 
     Vec2 center;
     Vec2 radii;
