@@ -102,6 +102,21 @@ Signal Breath(const std::vector<Mouth>& course, float seconds, Dice& dice) {
     return breath;
 }
 
+/// Adds the voice's harmonics at `phase`, in turns, to `sample`. Each gain glides a block's share of the way
+/// towards the wanted one.
+float AddHarmonics(float sample, float phase, const Harmonics& wanted, Harmonics& gains) {
+    // Each harmonic's sine follows from the two below it.
+    const float twiceCosine = 2 * std::cos(fullTurn * phase);
+    float below = 0;
+    float sine = std::sin(fullTurn * phase);
+    for (std::size_t h = 0; h < harmonicCount; ++h) {
+        gains[h] += (wanted[h] - gains[h]) / blockFrames;
+        sample += gains[h] * sine;
+        below = std::exchange(sine, twiceCosine * sine - below);
+    }
+    return sample;
+}
+
 }  // namespace
 
 Signal Babble(const Gesture& gesture, std::string_view letters, Dice& dice) {
@@ -124,17 +139,7 @@ Signal Babble(const Gesture& gesture, std::string_view letters, Dice& dice) {
         }
         phase += hertz / audioSampleRate;
         phase -= std::floor(phase);
-
-        // Each harmonic's sine follows from the two below it.
-        const float twiceCosine = 2 * std::cos(fullTurn * phase);
-        float below = 0;
-        float sine = std::sin(fullTurn * phase);
-        float sample = breath[i] * mouth.breath * 0.5f;
-        for (std::size_t h = 0; h < harmonicCount; ++h) {
-            gains[h] += (wanted[h] - gains[h]) / blockFrames;
-            sample += gains[h] * sine;
-            below = std::exchange(sine, twiceCosine * sine - below);
-        }
+        const float sample = AddHarmonics(breath[i] * mouth.breath * 0.5f, phase, wanted, gains);
         signal[i] = sample * gesture.Gain(Duration(i));
     }
     return signal;
