@@ -9,37 +9,49 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
+/// The corners of `left` before, at and after its `i`th.
+std::array<int, 3> EarAt(const std::vector<int>& left, std::size_t i) {
+    return std::array{left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]};
+}
+
+/// Whether the triangle can be cut off the polygon of the corners `left`: it turns anticlockwise, and no
+/// other corner lies within it.
+bool IsEar(const std::vector<Vec2>& corners, const std::vector<int>& left, const std::array<int, 3>& ear) {
+    const Vec2 a = corners[ear[0]];
+    const Vec2 b = corners[ear[1]];
+    const Vec2 c = corners[ear[2]];
+    if (Turn(a, b, c) <= 1e-4f * glm::distance(a, b) * glm::distance(b, c)) return false;
+    const float slack = -1e-5f * glm::dot(c - a, c - a);
+    return std::ranges::none_of(left, [&](int other) {
+        const Vec2 p = corners[other];
+        return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 &&
+               Turn(c, a, p) >= slack;
+    });
+}
+
+/// Where in `left` the ear with the shortest cut is; the first corner when there is none.
+std::size_t ShortestEar(const Surface& surface, const std::vector<Vec2>& corners,
+                        const std::vector<int>& left) {
+    std::size_t best = 0;
+    float shortest = 1e30f;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const float length = surface.EdgeLength(EarAt(left, i)[0], EarAt(left, i)[2]);
+        if (length >= shortest || !IsEar(corners, left, EarAt(left, i))) continue;
+        shortest = length;
+        best = i;
+    }
+    return best;
+}
+
 /// Triangulates an anticlockwise polygon by clipping its ears, the shortest first.
 Surface FillPolygon(const std::vector<Vec2>& corners, float z) {
     Surface surface;
     for (const Vec2& corner : corners) surface.points.push_back({Vec3(corner, z), {0, 0, 1}});
     std::vector<int> left(corners.size());
     std::iota(left.begin(), left.end(), 0);
-    const auto earAt = [&](std::size_t i) {
-        return std::array{left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]};
-    };
-    const auto isEar = [&](const std::array<int, 3>& ear) {
-        const Vec2 a = corners[ear[0]];
-        const Vec2 b = corners[ear[1]];
-        const Vec2 c = corners[ear[2]];
-        if (Turn(a, b, c) <= 1e-4f * glm::distance(a, b) * glm::distance(b, c)) return false;
-        const float slack = -1e-5f * glm::dot(c - a, c - a);
-        return std::ranges::none_of(left, [&](int other) {
-            const Vec2 p = corners[other];
-            return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 &&
-                   Turn(c, a, p) >= slack;
-        });
-    };
     while (left.size() >= 3) {
-        std::size_t best = 0;
-        float shortest = 1e30f;
-        for (std::size_t i = 0; i < left.size(); ++i) {
-            const float length = surface.EdgeLength(earAt(i)[0], earAt(i)[2]);
-            if (length >= shortest || !isEar(earAt(i))) continue;
-            shortest = length;
-            best = i;
-        }
-        const auto [a, b, c] = earAt(best);
+        const std::size_t best = ShortestEar(surface, corners, left);
+        const auto [a, b, c] = EarAt(left, best);
         surface.AddFace(a, b, c);
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
     }
