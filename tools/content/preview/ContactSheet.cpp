@@ -69,19 +69,21 @@ Bitmap ContactSheet::Compose(int columns) const {
 
     Bitmap sheet(gap + columns * (width + gap), gap + rows * (height + labelHeight + gap));
     for (std::size_t index = 0; index < sheet.bytes.size(); ++index) sheet.bytes[index] = paper[index % 4];
-
     for (int index = 0; index < count; ++index) {
-        const auto& [picture, label] = cells[index];
         const int left = gap + index % columns * (width + gap);
         const int top = gap + index / columns * (height + labelHeight + gap);
-        sheet.Paste(picture, left + (width - picture.width) / 2, top + (height - picture.height) / 2);
-
-        const std::size_t lineEnd = std::min(label.find('\n'), label.size());
-        Print(sheet, label.substr(0, lineEnd), 16, left + gap, left + width, top + height + 18);
-        Print(sheet, label.substr(std::min(lineEnd + 1, label.size())), 13, left + gap, left + width,
-              top + height + 35);
+        DrawCell(sheet, cells[index], left, top, width, height);
     }
     return sheet;
+}
+
+void ContactSheet::DrawCell(Bitmap& sheet, const Cell& cell, int left, int top, int width, int height) {
+    const auto& [picture, label] = cell;
+    sheet.Paste(picture, left + (width - picture.width) / 2, top + (height - picture.height) / 2);
+    const std::size_t lineEnd = std::min(label.find('\n'), label.size());
+    Print(sheet, label.substr(0, lineEnd), 16, left + gap, left + width, top + height + 18);
+    Print(sheet, label.substr(std::min(lineEnd + 1, label.size())), 13, left + gap, left + width,
+          top + height + 35);
 }
 
 }  // namespace engine

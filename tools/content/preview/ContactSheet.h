@@ -22,6 +22,9 @@ private:
         std::string label;
     };
 
+    /// Centres the picture in a cell of the given size at (`left`, `top`), with its label below.
+    static void DrawCell(Bitmap& sheet, const Cell& cell, int left, int top, int width, int height);
+
     std::vector<Cell> cells;
 };
 
