@@ -49,9 +49,13 @@ void ViewMeter::OnShot(play::Session& session, const std::string& name) {
         floor.Add(TimeClearing(session));
         frame.Add(TimeDrawing(session));
     }
+    Report(PlaceOf(session, name), floor, frame, session.Renderer().Statistics());
+    steps = {};
+    wholeFrames = {};
+}
 
-    const std::string view = PlaceOf(session, name);
-    const engine::FrameStatistics& cost = session.Renderer().Statistics();
+void ViewMeter::Report(const std::string& view, Timings& floor, Timings& frame,
+                       const engine::FrameStatistics& cost) {
     fmt::print("{:<40}{:>7.2f}{:>7.2f}{:>7.1f}{:>7.2f}{:>11}{:>7}{:>7.3f}{:>9.1f}{:>9.0f}\n", view,
                floor.Median(), frame.Median(), frame.Median() / floor.Median(), frame.Percentile(0.99),
                cost.triangles, cost.drawCalls, steps.Median(), steps.Longest(), PeakMegabytes());
@@ -62,8 +66,6 @@ void ViewMeter::OnShot(play::Session& session, const std::string& name) {
     scoreboard.Record(Figure::DrawCalls, view, cost.drawCalls);
     scoreboard.Record(Figure::Step, view, steps.Median(), floor.Median());
     scoreboard.Record(Figure::PeakMemory, view, PeakMegabytes(), bareMegabytes);
-    steps = {};
-    wholeFrames = {};
 }
 
 void ViewMeter::Watch(play::Session& session, Figure figure, const std::string& name, double seconds) {

@@ -6,6 +6,10 @@
 #include "bench/Timings.h"
 #include "play/Observer.h"
 
+namespace engine {
+struct FrameStatistics;
+}
+
 namespace bench {
 
 inline constexpr int pictureWidth = 540;
@@ -30,6 +34,9 @@ public:
     void Weigh(const std::string& name);
 
 private:
+    /// Prints a picture's line and records its figures, with the steps since the picture before.
+    void Report(const std::string& view, Timings& floor, Timings& frame, const engine::FrameStatistics& cost);
+
     const Scoreboard& scoreboard;
     int frames;
     double bareMegabytes;
