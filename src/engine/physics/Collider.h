@@ -42,6 +42,7 @@ private:
     Handle<Object> OtherBodyObject() const;
 };
 
+/// A box that turns and scales with its object. `size` is before the object's scale.
 class BoxCollider : public Collider {
 public:
     static void Describe(Schema<BoxCollider>& schema);
@@ -59,6 +60,8 @@ public:
     float radius = 0.5f;
 };
 
+/// A cylinder with round ends along one of the object's axes. Across it, it takes the larger of the other
+/// two scales.
 class CapsuleCollider : public Collider {
 public:
     enum class Axis { X, Y, Z };

@@ -56,6 +56,7 @@ public:
     float radius = 0.5f;
 };
 
+/// A rectangle that turns and scales with its object. `size` is before the object's scale.
 class BoxCollider2D : public Collider2D {
 public:
     static void Describe(Schema<BoxCollider2D>& schema);
