@@ -287,6 +287,23 @@ float Bumps(Vec3 at) {
            3;
 }
 
+/// Grooves that run up the shape, as on a pumpkin.
+std::function<Vec3(Vec3)> Ridges(const Node& ridges) {
+    return [values = ReadNumbers(ridges, 2, "count, depth as a share of the radius")](Vec3 point) {
+        const float groove = (1 - std::cos(std::atan2(point.x, point.z) * values.x)) / 2;
+        const float factor = 1 - values.y * groove * groove;
+        return point * Vec3(factor, 1, factor);
+    };
+}
+
+/// Soft bumps all over, pushed out from the middle of `extent`.
+std::function<Vec3(Vec3)> Lumps(float amount, const Bounds& extent) {
+    return [amount, extent](Vec3 point) {
+        const Vec3 offset = point - extent.Center();
+        return point + offset * (amount * Bumps(offset / LongestSide(extent) * 2.2f + extent.Size()));
+    };
+}
+
 }  // namespace
 
 std::span<const ShapeKind> ShapeKinds() {
@@ -317,20 +334,8 @@ std::span<const ShapeKind> ShapeKinds() {
 std::vector<std::function<Vec3(Vec3)>> ReadWarps(const Node& node, const Bounds& extent) {
     std::vector<std::function<Vec3(Vec3)>> warps;
     const auto height = [extent](Vec3 point) { return (point.y - extent.min.y) / (extent.Size().y + 1e-9f); };
-    if (const Node& ridges = node["ridges"]) {
-        warps.emplace_back(
-            [values = ReadNumbers(ridges, 2, "count, depth as a share of the radius")](Vec3 point) {
-                const float groove = (1 - std::cos(std::atan2(point.x, point.z) * values.x)) / 2;
-                const float factor = 1 - values.y * groove * groove;
-                return point * Vec3(factor, 1, factor);
-            });
-    }
-    if (node["lumps"]) {
-        warps.emplace_back([amount = node["lumps"].AsFloat(), extent](Vec3 point) {
-            const Vec3 offset = point - extent.Center();
-            return point + offset * (amount * Bumps(offset / LongestSide(extent) * 2.2f + extent.Size()));
-        });
-    }
+    if (const Node& ridges = node["ridges"]) warps.emplace_back(Ridges(ridges));
+    if (node["lumps"]) warps.emplace_back(Lumps(node["lumps"].AsFloat(), extent));
     if (node["taper"]) {
         warps.emplace_back([top = node["taper"].AsVec2(), height](Vec3 point) {
             const Vec2 factor = glm::mix(Vec2(1), top, height(point));
