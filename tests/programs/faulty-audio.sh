@@ -2,22 +2,9 @@
 # The content check must hear what is wrong with a baked sound or tune, and find a catalogue that disagrees with
 # its clips.
 set -euo pipefail
-programs=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -rL "$programs/pibbo-content" "$programs/data" "$work"
-cd "$work"
+source "$(dirname "$0")/scratch-content.bash"
 audio=data/content/audio
 cp $audio/SoundContainer.data.yaml $audio/MusicContainer.data.yaml .
-
-check_finds() {
-    if ./pibbo-content check > output 2>&1; then
-        echo "The check passed."
-        exit 1
-    fi
-    cat output
-    for mistake in "$@"; do grep -qF "$mistake" output; done
-}
 
 # A click too short to be as loud as the other one-offs, and a lullaby that is over in a few seconds.
 sed -i 's/^Bed_Click:/Bed_Click:\n  layers: [{tone: 3000, length: 0.004}]\nOldBedClick:/' $audio/sounds/Bedroom.sounds.yaml

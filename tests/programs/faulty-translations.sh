@@ -1,21 +1,8 @@
 #!/usr/bin/env bash
 # The content check must find each kind of mistake that a translation can have.
 set -euo pipefail
-programs=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -rL "$programs/pibbo-content" "$programs/data" "$work"
-cd "$work"
+source "$(dirname "$0")/scratch-content.bash"
 translations=data/content/localization
-
-check_finds() {
-    if ./pibbo-content check > output 2>&1; then
-        echo "The check passed."
-        exit 1
-    fi
-    cat output
-    for mistake in "$@"; do grep -qF "$mistake" output; done
-}
 
 long=$(printf 'Wort %.0s' {1..60})
 sed -i '/^Shop:/d' $translations/Thai.translation.yaml
