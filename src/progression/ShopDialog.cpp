@@ -84,7 +84,9 @@ void ShopDialog::BuyCoinPack(int packId) {
         Log::Info("Not enough diamonds!");
         return;
     }
+    // The coins clink only when the exchange goes through.
     PlaySound(SoundList::UIClick_General);
+    PlaySound(SoundList::Click_Coins);
     wallet->DecrementValue(CurrencyType::Diamonds, pack.pack_price);
     wallet->IncrementValue(CurrencyType::Coins, pack.pack_benefits.coins);
     AnalyticsManager::Instance()->LogEconomySpendVirtualCurrency(
