@@ -286,11 +286,10 @@ void KitchenController::Swallow() {
 void KitchenController::FoodEaten(const FoodItem& food) {
     if (!plateController->FoodEaten(food)) return;
     const FoodDetails& details = foodItems->at(static_cast<size_t>(food.foodType)).at(food.foodNumber);
-    const std::vector<NeedChange> effect = EffectOf(food, foodRCData, details.foodEnergy);
-    Log::Info("Food eaten - {}, energy added - {}", details.foodName, effect.at(0).amount);
+    Log::Info("Food eaten - {}, energy added - {}", details.foodName, details.foodEnergy);
     if (Constants::isUsingMixer) return;
 
-    for (const NeedChange change : effect) Apply(change);
+    for (const NeedChange change : EffectOf(food, foodRCData, details.foodEnergy)) Apply(change);
     Start(FoodTasteTypeEaten(details.foodTasteType), tasting);
 }
 
