@@ -18,7 +18,7 @@ const ComponentRegistration<Spider> registration;
 
 constexpr std::string_view settingOff = "AnimateSpider";
 constexpr float wakingSeconds = 0.2f;
-constexpr Vec2 startledHop{0, 1.2f};
+constexpr Vec2 startledHop{0, 0.1f};
 constexpr float hangingSeconds = 0.2f;
 constexpr float fallingMass = 10;
 constexpr float fallingSeconds = 2;
