@@ -37,7 +37,7 @@ private:
     struct Zone;
 
     static constexpr Framing overview{.height = 0.115f, .fieldOfView = 56};
-    static constexpr Framing closeUp{.height = 0.13f, .fieldOfView = 36};
+    static constexpr Framing closeUp{.height = 0.13f, .fieldOfView = 48};
 
     void OnEnable() override;
     void OnUpdate() override;
