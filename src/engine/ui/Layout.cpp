@@ -29,7 +29,8 @@ void Layout::Describe(Schema<Layout>& schema) {
 }
 
 void Layout::Arrange() {
-    const std::vector<Line> lines = BreakIntoLines();
+    std::vector<Line> lines = BreakIntoLines();
+    if (flow != Flow::Grid && !fit) Grow(lines);
     Vec2 content(0, lines.empty() ? 0 : -spacing.y);
     for (const Line& line : lines)
         content = {std::max(content.x, line.size.x), content.y + line.size.y + spacing.y};
@@ -77,6 +78,31 @@ std::vector<Layout::Line> Layout::BreakIntoLines() const {
         line.items.push_back(item);
     }
     return lines;
+}
+
+void Layout::Grow(std::vector<Line>& lines) const {
+    // A row is a single line, and a column a line for each child.
+    const int axis = flow == Flow::Row ? 0 : 1;
+    float taken = 0;
+    int growing = 0;
+    for (const Line& line : lines) {
+        taken += line.size[axis];
+        for (const UiRect* item : line.items) growing += item->grow ? 1 : 0;
+    }
+    if (flow == Flow::Column && !lines.empty()) taken += spacing.y * static_cast<float>(lines.size() - 1);
+    if (growing == 0) return;
+
+    const float share = (InnerRect().Size()[axis] - taken) / static_cast<float>(growing);
+    for (Line& line : lines) {
+        for (UiRect* item : line.items) {
+            if (!item->grow) continue;
+            Vec2 size = item->Size();
+            const float grown = std::max(size[axis] + share, 0.0f);
+            line.size[axis] += grown - size[axis];
+            size[axis] = grown;
+            item->SetSize(size);
+        }
+    }
 }
 
 void Layout::FitTo(Vec2 content) const {

@@ -29,6 +29,7 @@ public:
     /// Of a grid; 0 is as many as fit.
     int columns = 0;
     /// Sizes the rectangle to the children: the width of a row, or the height of a column or a grid.
+    /// Children that `grow` then keep their own size.
     bool fit = false;
 
 private:
@@ -42,6 +43,8 @@ private:
 
     Rect InnerRect() const;
     std::vector<Line> BreakIntoLines() const;
+    /// Shares out among the growing children of a row or a column the room that the others leave.
+    void Grow(std::vector<Line>& lines) const;
     void FitTo(Vec2 content) const;
 };
 

@@ -28,6 +28,7 @@ void UiRect::Describe(Schema<UiRect>& schema) {
     schema.Field("pivot", &UiRect::pivot);
     schema.Field("inset", &UiRect::inset);
     schema.Field("ignoreLayout", &UiRect::ignoreLayout);
+    schema.Field("grow", &UiRect::grow);
 }
 
 Rect UiRect::Of(const Object& object) {

@@ -42,6 +42,9 @@ public:
     Vec2 pivot{0.5f};
     /// Keeps the parent's Layout from placing it.
     bool ignoreLayout = false;
+    /// In the parent's row or column, it also takes the room that its neighbours leave, or gives up what
+    /// they lack.
+    bool grow = false;
 
 private:
     void OnBuilt() override { FollowAnchor(); }

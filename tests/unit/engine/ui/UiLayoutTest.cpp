@@ -69,6 +69,31 @@ children:
     EXPECT_EQ(Edges("Cell3"), (std::array{225, 1815, 325, 1915}));
 }
 
+TEST_F(UiLayout, AGrowingChildTakesTheRoomThatItsShownNeighboursLeave) {
+    Build(R"(
+Canvas:
+children:
+  Column:
+    UiRect: [200, 1000]
+    Layout: {flow: Column, spacing: 20}
+    children:
+      Picture: {UiRect: {size: 300, grow: true}}
+      Button$i: {repeat: 3, UiRect: [200, 100]}
+)");
+    // 1000 less three buttons and three gaps, from the top of the column, which is centred on the screen.
+    EXPECT_EQ(Edges("Picture"), (std::array{390, 820, 690, 1460}));
+
+    const Handle<Object> button = Find("Button0");
+    button->SetActive(false);
+    StepFrames(1);
+    EXPECT_EQ(Edges("Picture")[1], 700);
+
+    button->SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(Edges("Picture"), (std::array{390, 820, 690, 1460}));
+    EXPECT_EQ(Edges("Button2"), (std::array{440, 460, 640, 560}));
+}
+
 TEST_F(UiLayout, ARowStaysCentredRoundAGrowingLabel) {
     Build(R"(
 Canvas:
