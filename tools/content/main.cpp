@@ -1,13 +1,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "content/Bakery.h"
 #include "content/Mistakes.h"
+#include "content/preview/ContactSheet.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/DataFolder.h"
 #include "engine/assets/Pipeline.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/World.h"
 #include "platform/SimulatedDevice.h"
 
@@ -22,6 +27,7 @@ int PrintUsage() {
                "usage: pibbo-content bake\n"
                "       pibbo-content check [FOLDER]\n"
                "       pibbo-content preview [KIND:]ADDRESS... OUT.png [--OPTION VALUE]...\n"
+               "       pibbo-content sheet PICTURE.png... OUT.png [--width 270] [--columns N]\n"
                "An address may also be a folder or a collection.\n");
     for (const Previewer& previewer : Registered<Previewer>::All()) {
         fmt::print(stderr, "\n{}:\n{}\n", fmt::join(previewer.kinds, ", "), previewer.help);
@@ -120,6 +126,39 @@ int Preview(Arguments arguments) {
     throw ContentError("These kinds of content cannot share a picture.");
 }
 
+/// Pictures that exist already, such as a play script's shots, on one sheet: each halved until it is no
+/// wider than `--width`, and labelled with its folder and name.
+int Sheet(Arguments arguments) {
+    int widest = 270;
+    int columns = 0;
+    std::vector<std::filesystem::path> pictures;
+    for (size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        const bool hasValue = index + 1 < arguments.size();
+        if (argument == "--width" && hasValue) {
+            widest = std::stoi(arguments[++index]);
+        } else if (argument == "--columns" && hasValue) {
+            columns = std::stoi(arguments[++index]);
+        } else {
+            pictures.emplace_back(argument);
+        }
+    }
+    if (pictures.size() < 2 || pictures.back().extension() != ".png") return PrintUsage();
+    const std::filesystem::path output = pictures.back();
+    pictures.pop_back();
+
+    ContactSheet sheet;
+    for (const std::filesystem::path& path : pictures) {
+        Bitmap picture = Bitmap::LoadPng(path);
+        while (picture.width > widest && picture.width > 1) picture = picture.Halved();
+        sheet.Add(std::move(picture),
+                  fmt::format("{}\n{}", path.stem().string(), path.parent_path().filename().string()));
+    }
+    sheet.Compose(columns).SavePng(output);
+    fmt::print("{} pictures on {}\n", pictures.size(), output.string());
+    return 0;
+}
+
 int Run(Arguments arguments) {
     if (arguments.empty()) return PrintUsage();
     const platform::SimulatedDevice device;
@@ -127,6 +166,7 @@ int Run(Arguments arguments) {
     if (arguments[0] == "bake") return BakeAll() ? 0 : 1;
     if (arguments[0] == "check") return BakeAll() ? Check(arguments.size() > 1 ? arguments[1] : "") : 1;
     if (arguments[0] == "preview") return Preview(arguments.subspan(1));
+    if (arguments[0] == "sheet") return Sheet(arguments.subspan(1));
     return PrintUsage();
 }
 

@@ -50,4 +50,20 @@ void Bitmap::SavePng(const std::filesystem::path& path) const {
     }
 }
 
+Bitmap Bitmap::LoadPng(const std::filesystem::path& path) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
+    const Surface colour(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                         SDL_FreeSurface);
+    if (!colour) throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), SDL_GetError()));
+
+    Bitmap picture(colour->w, colour->h);
+    const auto* rows = static_cast<const std::uint8_t*>(colour->pixels);
+    for (int row = 0; row < picture.height; ++row) {
+        std::copy_n(rows + static_cast<std::ptrdiff_t>(row) * colour->pitch, picture.width * 4,
+                    picture.At(0, row));
+    }
+    return picture;
+}
+
 }  // namespace engine

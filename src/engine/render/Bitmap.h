@@ -22,6 +22,8 @@ struct Bitmap {
 
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& path) const;
+    /// In colour, whatever the file holds. Throws when it cannot be read.
+    static Bitmap LoadPng(const std::filesystem::path& path);
 
     int width = 0;
     int height = 0;
