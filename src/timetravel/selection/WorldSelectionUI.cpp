@@ -13,6 +13,7 @@ namespace timetravel {
 namespace {
 
 /// The screen over the worlds' carousel: the centred world's name and dot, the arrows and the play button.
+/// An arrow shows only where there is a world to go to.
 class WorldSelectionUI : public Component, public WorldSelectionUIChannels {
 public:
     static void Describe(Schema<WorldSelectionUI>& schema) {
@@ -23,6 +24,8 @@ public:
         schema.Required("pointerHand", &WorldSelectionUI::pointerHand);
         schema.Field("disableInTutorial", &WorldSelectionUI::disableInTutorial);
         schema.Required("paginationData", &WorldSelectionUI::paginationData);
+        schema.Required("previousArrow", &WorldSelectionUI::previousArrow);
+        schema.Required("nextArrow", &WorldSelectionUI::nextArrow);
     }
 
 private:
@@ -60,11 +63,18 @@ private:
     void SetWorldName(const std::string& worldName, int panel) {
         worldNameTXT->Bind(worldName);
         SetActivePagination(panel);
+        SetArrowsFor(panel);
     }
 
     void SetActivePagination(int panel) {
         for (int dot = 0; dot < std::ssize(paginationData); ++dot)
             paginationData[dot]->SetActive(dot == panel);
+    }
+
+    void SetArrowsFor(int panel) {
+        if (Constants::tutorial) return;
+        previousArrow->SetActive(panel > 0);
+        nextArrow->SetActive(panel < std::ssize(paginationData) - 1);
     }
 
     void MovePanelLeft() {
@@ -96,6 +106,8 @@ private:
     std::vector<Handle<Object>> disableInTutorial;
     /// The lit dot of each panel.
     std::vector<Handle<Object>> paginationData;
+    Handle<Object> previousArrow;
+    Handle<Object> nextArrow;
 
     size_t counter = 0;
 };
