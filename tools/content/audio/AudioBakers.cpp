@@ -13,7 +13,7 @@ namespace engine::synth {
 
 namespace {
 
-constexpr int synthVersion = 3;
+constexpr int synthVersion = 4;
 
 Node Recipe(const std::string& address) {
     return Content::Current().Definition(AudioClip::soundKind, address);
