@@ -9,7 +9,7 @@
 #include "framework/core/Namespaces.h"
 
 namespace engine {
-struct MeshData;
+class MeshData;
 class Sprite;
 }  // namespace engine
 

@@ -33,13 +33,25 @@ public:
 
     template <class List>
     void Length(List& list) {
-        std::uint32_t length = 0;
-        Bytes(&length, sizeof length);
-        Expect(length);
-        list.resize(length);
+        list.resize(ReadLength());
+    }
+
+    /// Passes over a list of such items.
+    template <class Item>
+    void Skip() {
+        const std::size_t size = ReadLength() * sizeof(Item);
+        Expect(size);
+        left.remove_prefix(size);
     }
 
 private:
+    std::uint32_t ReadLength() {
+        std::uint32_t length = 0;
+        Bytes(&length, sizeof length);
+        Expect(length);
+        return length;
+    }
+
     void Expect(std::size_t size) const {
         if (size > left.size()) throw ContentError("a baked model is cut short; bake again");
     }
@@ -47,26 +59,32 @@ private:
     std::string_view left;
 };
 
-/// The one description of the baked form, for both directions.
+template <class Stream, class Item>
+void TransferList(Stream& stream, Item& items) {
+    static_assert(std::is_standard_layout_v<std::remove_cvref_t<decltype(items[0])>>);
+    stream.Length(items);
+    stream.Bytes(items.data(), items.size() * sizeof(items[0]));
+}
+
+// The one description of the baked form, for both directions: the triangles first, then the rest.
+template <class Stream, class Triangles>
+void TransferTriangles(Stream& stream, Triangles& triangles) {
+    TransferList(stream, triangles.vertices);
+    TransferList(stream, triangles.indices);
+}
+
 template <class Stream, class Mesh>
-void Transfer(Stream& stream, Mesh& mesh) {
+void TransferRest(Stream& stream, Mesh& mesh) {
     const auto values = [&](auto&... value) { (stream.Bytes(&value, sizeof value), ...); };
-    const auto list = [&](auto& items) {
-        static_assert(std::is_standard_layout_v<std::remove_cvref_t<decltype(items[0])>>);
-        stream.Length(items);
-        stream.Bytes(items.data(), items.size() * sizeof(items[0]));
-    };
-    list(mesh.vertices);
-    list(mesh.indices);
     stream.Length(mesh.subMeshes);
     for (auto& part : mesh.subMeshes) {
-        list(part.slot);
-        list(part.texture);
+        TransferList(stream, part.slot);
+        TransferList(stream, part.texture);
         values(part.translucent, part.firstIndex, part.indexCount);
     }
     stream.Length(mesh.bones);
     for (auto& bone : mesh.bones) {
-        list(bone.name);
+        TransferList(stream, bone.name);
         values(bone.parent, bone.position, bone.rotation, bone.scale, bone.inverseRest);
     }
     values(mesh.borrowsSkeleton, mesh.boundsMin, mesh.boundsMax);
@@ -74,20 +92,43 @@ void Transfer(Stream& stream, Mesh& mesh) {
 
 }  // namespace
 
+const MeshTriangles& MeshData::Triangles() const {
+    if (!triangles) {
+        const std::string bytes = Content::Current().Baked(kind, address);
+        ByteReader reader(bytes);
+        MeshTriangles read;
+        TransferTriangles(reader, read);
+        triangles = std::move(read);
+    }
+    return *triangles;
+}
+
 MeshData MeshData::Load(const std::string& address) {
-    return FromBytes(Content::Current().Baked(kind, address));
+    const std::string bytes = Content::Current().Baked(kind, address);
+    ByteReader reader(bytes);
+    reader.Skip<MeshVertex>();
+    reader.Skip<std::uint32_t>();
+    MeshData mesh;
+    TransferRest(reader, mesh);
+    mesh.triangles.reset();
+    mesh.address = address;
+    return mesh;
 }
 
 std::string MeshData::ToBytes() const {
     ByteWriter writer;
-    Transfer(writer, *this);
+    TransferTriangles(writer, Triangles());
+    TransferRest(writer, *this);
     return std::move(writer.bytes);
 }
 
 MeshData MeshData::FromBytes(std::string_view bytes) {
-    MeshData mesh;
     ByteReader reader(bytes);
-    Transfer(reader, mesh);
+    MeshTriangles triangles;
+    TransferTriangles(reader, triangles);
+    MeshData mesh;
+    mesh.SetTriangles(std::move(triangles));
+    TransferRest(reader, mesh);
     return mesh;
 }
 

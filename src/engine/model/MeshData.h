@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,11 +50,19 @@ struct MeshBone {
     Mat4 inverseRest{1};  ///< From the model's space to the bone's.
 };
 
-/// A baked model, ready to be drawn. For a triangle (a, b, c), cross(b - a, c - a) points outwards, which is
-/// clockwise on screen in the game's left-handed space. Back faces are never needed.
-struct MeshData {
+/// The corners of a model's triangles, three indices into its vertices for each.
+struct MeshTriangles {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
+};
+
+/// A baked model, ready to be drawn. For a triangle (a, b, c), cross(b - a, c - a) points outwards, which is
+/// clockwise on screen in the game's left-handed space. Back faces are never needed.
+///
+/// A model loaded by address reads its triangles from the bake only when they are first asked for, which is
+/// mostly when it is first drawn: a room makes the models of every look that it may take, and shows one.
+class MeshData {
+public:
     std::vector<SubMesh> subMeshes;  ///< Opaque ones first.
     std::vector<MeshBone> bones;
     /// The bones are another model's, as with clothes: follow the existing objects of these names.
@@ -61,12 +70,23 @@ struct MeshData {
     Vec3 boundsMin{0};
     Vec3 boundsMax{0};
 
+    const std::vector<MeshVertex>& Vertices() const { return Triangles().vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return Triangles().indices; }
+    const MeshTriangles& Triangles() const;
+    /// For a model that is made in code.
+    void SetTriangles(MeshTriangles made) { triangles = std::move(made); }
+
     static constexpr std::string_view kind = "model";
     static MeshData Load(const std::string& address);
 
     /// The form in which a mesh is kept between the bake and the game.
     std::string ToBytes() const;
     static MeshData FromBytes(std::string_view bytes);
+
+private:
+    /// None while they wait in the bake of `address`.
+    mutable std::optional<MeshTriangles> triangles{MeshTriangles()};
+    std::string address;
 };
 
 }  // namespace engine

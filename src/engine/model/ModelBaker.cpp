@@ -144,14 +144,15 @@ public:
         for (const auto& [key, indices] : runs) {
             const auto& [translucent, slot, texture] = key;
             mesh.subMeshes.push_back({slot, texture, translucent,
-                                      static_cast<std::uint32_t>(mesh.indices.size()),
+                                      static_cast<std::uint32_t>(triangles.indices.size()),
                                       static_cast<std::uint32_t>(indices.size())});
-            mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
+            triangles.indices.insert(triangles.indices.end(), indices.begin(), indices.end());
         }
-        Bounds bounds = mesh.vertices.empty() ? Bounds() : NoBounds();
-        for (const MeshVertex& vertex : mesh.vertices) bounds.Include(vertex.position);
+        Bounds bounds = triangles.vertices.empty() ? Bounds() : NoBounds();
+        for (const MeshVertex& vertex : triangles.vertices) bounds.Include(vertex.position);
         mesh.boundsMin = bounds.min;
         mesh.boundsMax = bounds.max;
+        mesh.SetTriangles(std::move(triangles));
         return std::move(mesh);
     }
 
@@ -174,15 +175,16 @@ private:
             return std::tie(of.color, of.uv, of.gloss, of.rim, of.glow);
         };
         for (const std::uint32_t index : atSamePoint)
-            if (looks(mesh.vertices[index]) == looks(vertex)) return index;
+            if (looks(triangles.vertices[index]) == looks(vertex)) return index;
         skinner.Bind(piece, vertex);
-        atSamePoint.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
-        mesh.vertices.push_back(vertex);
+        atSamePoint.push_back(static_cast<std::uint32_t>(triangles.vertices.size()));
+        triangles.vertices.push_back(vertex);
         return atSamePoint.back();
     }
 
     Skinner skinner;
     MeshData mesh;
+    MeshTriangles triangles;
     std::map<std::tuple<bool, std::string, std::string>, std::vector<std::uint32_t>> runs;
 };
 

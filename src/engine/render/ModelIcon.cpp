@@ -27,7 +27,7 @@ const Bounds& ModelIcon::BodyBounds() const {
     if (std::exchange(measuredModel, &mesh) == &mesh) return bodyBounds;
 
     std::optional<Bounds> body;
-    for (const MeshVertex& vertex : mesh.vertices) {
+    for (const MeshVertex& vertex : mesh.Vertices()) {
         const bool isFaintFilm = vertex.color[3] < 128 && vertex.gloss == 0;
         if (isFaintFilm) continue;
         if (!body) body = Bounds{vertex.position, vertex.position};

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Texture;
-struct MeshData;
+class MeshData;
 
 inline float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();

@@ -54,7 +54,7 @@ Bounds Skeleton::WorldBounds() {
 
 void Skeleton::MeasureBones() {
     reaches.resize(bones.size());
-    for (const MeshVertex& vertex : mesh->vertices) {
+    for (const MeshVertex& vertex : mesh->Vertices()) {
         for (std::size_t slot = 0; slot < vertex.bones.size() && vertex.weights[slot] > 0; ++slot) {
             std::optional<Bounds>& reach = reaches[vertex.bones[slot]];
             if (!reach) reach = Bounds{vertex.position, vertex.position};

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct MeshData;
+class MeshData;
 
 /// The objects that a model's vertices follow. A bone whose object is missing stays in its rest pose.
 class Skeleton {

@@ -24,9 +24,9 @@ public:
     };
 
     explicit Relief(const MeshData& body) : cells(side * side) {
-        for (size_t index = 0; index + 2 < body.indices.size(); index += 3) {
-            Paint(body.vertices[body.indices[index]], body.vertices[body.indices[index + 1]],
-                  body.vertices[body.indices[index + 2]]);
+        const auto& [vertices, indices] = body.Triangles();
+        for (size_t index = 0; index + 2 < indices.size(); index += 3) {
+            Paint(vertices[indices[index]], vertices[indices[index + 1]], vertices[indices[index + 2]]);
         }
         for (int cell = 0; cell < side * side; ++cell) {
             if (cells[cell].isFlat && cells[cell].part == noPart) Flood(cell);

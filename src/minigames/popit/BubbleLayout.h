@@ -6,7 +6,7 @@
 #include "framework/core/Namespaces.h"
 
 namespace engine {
-struct MeshData;
+class MeshData;
 }
 
 namespace minigames {

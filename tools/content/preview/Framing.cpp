@@ -30,7 +30,7 @@ Vec3 Posed(const MeshVertex& vertex, const MeshDraw& draw) {
 void AddMesh(Silhouette& silhouette, const MeshDraw& draw) {
     silhouette.triangles += static_cast<int>(draw.mesh->subMeshes[draw.part].indexCount / 3);
     if (draw.part != 0) return;
-    for (const MeshVertex& vertex : draw.mesh->vertices) silhouette.points.push_back(Posed(vertex, draw));
+    for (const MeshVertex& vertex : draw.mesh->Vertices()) silhouette.points.push_back(Posed(vertex, draw));
 }
 
 Bounds BoxRound(const std::vector<Vec3>& points) {

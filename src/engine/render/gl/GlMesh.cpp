@@ -20,11 +20,12 @@ constexpr GlVertexArray::Attribute layout[] = {
 }  // namespace
 
 GlMesh::GlMesh(const MeshData& source) : vertices(layout, sizeof(MeshVertex)) {
-    vertices.Fill(std::as_bytes(std::span(source.vertices)), source.indices, GL_STATIC_DRAW);
+    const MeshTriangles& triangles = source.Triangles();
+    vertices.Fill(std::as_bytes(std::span(triangles.vertices)), triangles.indices, GL_STATIC_DRAW);
     for (const SubMesh& part : source.subMeshes) {
-        const auto indices = std::span(source.indices).subspan(part.firstIndex, part.indexCount);
+        const auto indices = std::span(triangles.indices).subspan(part.firstIndex, part.indexCount);
         glossy.push_back(std::ranges::any_of(
-            indices, [&](std::uint32_t index) { return source.vertices[index].gloss > 0; }));
+            indices, [&](std::uint32_t index) { return triangles.vertices[index].gloss > 0; }));
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-struct MeshData;
+class MeshData;
 
 /// The graphics card's copy of a model.
 struct GlMesh {

@@ -22,18 +22,17 @@ protected:
 
     /// Sums a measure over the triangles, given each one's first vertex and its outward area.
     static float Sum(const MeshData& mesh, const std::function<float(const MeshVertex&, Vec3)>& measure) {
+        const auto& [vertices, indices] = mesh.Triangles();
         float sum = 0;
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const auto at = [&](std::size_t corner) {
-                return mesh.vertices[mesh.indices[i + corner]].position;
-            };
-            sum += measure(mesh.vertices[mesh.indices[i]], glm::cross(at(1) - at(0), at(2) - at(0)) / 2.0f);
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const auto at = [&](std::size_t corner) { return vertices[indices[i + corner]].position; };
+            sum += measure(vertices[indices[i]], glm::cross(at(1) - at(0), at(2) - at(0)) / 2.0f);
         }
         return sum;
     }
 
     static const MeshVertex& Nearest(const MeshData& mesh, Vec3 place) {
-        return *std::ranges::min_element(mesh.vertices, {}, [&](const MeshVertex& vertex) {
+        return *std::ranges::min_element(mesh.Vertices(), {}, [&](const MeshVertex& vertex) {
             return glm::distance(vertex.position, place);
         });
     }
@@ -120,7 +119,8 @@ shapes:
     content.AddFile("test/Body.model.yaml", body);
     const MeshData shirt = Bake("{skeleton: Body, tube: [[-5, 0], [5, 0]], radius: 0.5, detail: 2}");
     EXPECT_TRUE(shirt.borrowsSkeleton);
-    EXPECT_TRUE(Bake("{skeleton: Body, ball: 0.8}").indices.empty()) << "nothing is drawn inside the wearer";
+    EXPECT_TRUE(Bake("{skeleton: Body, ball: 0.8}").Indices().empty())
+        << "nothing is drawn inside the wearer";
     for (const MeshData& mesh : {Bake(body), shirt}) {
         EXPECT_GT(WeightOf(mesh, {0.3f, 0.4f, 0}, "body"), 100);
         EXPECT_GT(WeightOf(mesh, {0.9f, 0.2f, 0}, "armR"), 200);
@@ -165,6 +165,13 @@ TEST_F(ModelBakerTest, TheBakedFormIsRepeatableAndSurvivesStorage) {
     EXPECT_TRUE(loaded.subMeshes[1].translucent);
     EXPECT_EQ(loaded.bones.at(0).position, Vec3(1));
     EXPECT_THROW(MeshData::FromBytes(bytes.substr(0, bytes.size() / 2)), ContentError);
+}
+
+TEST_F(ModelBakerTest, AModelLoadedByAddressReadsItsTrianglesFromTheBakeOnlyWhenAsked) {
+    const std::string address = "house/pet/Pibbo";
+    const MeshData loaded = MeshData::Load(address);
+    EXPECT_FALSE(loaded.bones.empty());
+    EXPECT_TRUE(loaded.ToBytes() == content.Baked(MeshData::kind, address));
 }
 
 TEST_F(ModelBakerTest, AMistakeNamesItsLine) {

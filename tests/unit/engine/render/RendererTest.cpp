@@ -16,17 +16,19 @@ namespace {
 
 /// A white unit square that faces +z.
 MeshData Tile() {
-    MeshData mesh{.indices = {0, 1, 2, 0, 2, 3},
-                  .subMeshes = {{.slot = "face", .indexCount = 6}},
-                  .boundsMin = {-0.5f, -0.5f, 0},
-                  .boundsMax = {0.5f, 0.5f, 0}};
+    MeshTriangles triangles{.indices = {0, 1, 2, 0, 2, 3}};
     for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        mesh.vertices.push_back({.position = {corner - 0.5f, 0},
-                                 .normal = {0, 0, 1},
-                                 .uv = corner,
-                                 .color = {255, 255, 255, 255},
-                                 .weights = {255, 0, 0, 0}});
+        triangles.vertices.push_back({.position = {corner - 0.5f, 0},
+                                      .normal = {0, 0, 1},
+                                      .uv = corner,
+                                      .color = {255, 255, 255, 255},
+                                      .weights = {255, 0, 0, 0}});
     }
+    MeshData mesh;
+    mesh.SetTriangles(std::move(triangles));
+    mesh.subMeshes = {{.slot = "face", .indexCount = 6}};
+    mesh.boundsMin = {-0.5f, -0.5f, 0};
+    mesh.boundsMax = {0.5f, 0.5f, 0};
     return mesh;
 }
 
