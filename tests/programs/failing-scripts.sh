@@ -47,6 +47,7 @@ fails "${stage}tap \"Faraway\"" 'off screen'
 fails "${stage}tap \"Ball\"" 'covered by Crate'
 fails "${stage}tap \"Open\"\ntap \"Pad\"" 'covered by Screen/Dialog'
 fails "${stage}scene Nowhere" 'the game threw' 'Nowhere'
+fails "${stage}moves '0.1 cut 1'" 'test.play:2' 'no level of the rope game'
 signal=KILL fails "${stage}wait 1e9" 'the game crashed'
 signal=STOP watchdog=1 fails "${stage}wait 1e9" 'the game hung'
 rm -r shots

@@ -75,7 +75,9 @@ std::pair<Vec2, Vec2> BestStroke(const Rope& rope) {
 }
 
 void Cut(Session& session, int number) {
-    const int level = SwingfallController::_instance->currentLevel->levelId;
+    const Handle<SwingfallController> game = SwingfallController::_instance;
+    if (!game || !game->currentLevel) throw Failure("no level of the rope game is being played");
+    const int level = game->currentLevel->levelId;
     const Handle<Rope> rope = Piece(fmt::format("Rope{}_{}", level, number)).Get<Rope>();
     const auto [from, to] = BestStroke(*rope);
     Finger::Numbered(0).Stroke(session, ScreenPoint(from), ScreenPoint(to), 0);
