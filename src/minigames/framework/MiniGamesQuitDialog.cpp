@@ -4,15 +4,19 @@
 #include "engine/assets/ComponentRegistration.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Constants.h"
+#include "framework/ui/Dialog.h"
 #include "framework/ui/UIManager.h"
 #include "minigames/framework/MiniGamesController.h"
 #include "minigames/swingfall/SwingfallController.h"
 
 namespace minigames {
 
-/// The pause dialog of the arcade games and of Swingfall, which has no hub: play on, or leave.
-class MiniGamesQuitDialog : public Component {
+/// The pause dialog of the arcade games and of Swingfall, which has no hub: play on, or leave. The back key
+/// plays on.
+class MiniGamesQuitDialog : public Dialog {
 public:
+    MiniGamesQuitDialog() : Dialog(DialogReferenceId::MiniGamesQuit) {}
+
     static void Describe(Schema<MiniGamesQuitDialog>& schema) {
         schema.Required("dialogAnimator", &MiniGamesQuitDialog::dialogAnimator);
         schema.Operation("QuitButtonClicked", &MiniGamesQuitDialog::QuitButtonClicked);
@@ -24,6 +28,8 @@ private:
         answered = false;
         if (Constants::IsSwingfall()) SwingfallController::_instance->PauseGame(true);
     }
+
+    void OnBackKey() override { ResumeButtonClicked(); }
 
     void QuitButtonClicked() {
         if (std::exchange(answered, true)) return;

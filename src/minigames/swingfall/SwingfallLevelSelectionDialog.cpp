@@ -1,15 +1,18 @@
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
+#include "framework/ui/Dialog.h"
 #include "framework/ui/UIManager.h"
 #include "minigames/swingfall/SwingfallController.h"
 #include "minigames/swingfall/SwingfallLevelSelectionButton.h"
 
 namespace minigames {
 
-/// The list of all levels, none of which is locked.
-class SwingfallLevelSelectionDialog : public Component {
+/// The list of all levels, none of which is locked. The back key closes it.
+class SwingfallLevelSelectionDialog : public Dialog {
 public:
+    SwingfallLevelSelectionDialog() : Dialog(DialogReferenceId::SwingfallLevelSelection) {}
+
     static void Describe(Schema<SwingfallLevelSelectionDialog>& schema) {
         schema.Required("levelHolder", &SwingfallLevelSelectionDialog::levelHolder);
         schema.Required("levelBtnObj", &SwingfallLevelSelectionDialog::levelBtnObj);
@@ -22,6 +25,8 @@ private:
     }
 
     void OnDisable() override { RemoveLevels(); }
+
+    void OnBackKey() override { Close(); }
 
     void AddLevels() {
         for (const Level& level : SwingfallController::_instance->AllLevels()) {
@@ -45,10 +50,7 @@ private:
         Close();
     }
 
-    void Close() {
-        UIManager::Instance()->DeactivateDialog(DialogReferenceId::SwingfallLevelSelection,
-                                                DialogDeactivation::Instant);
-    }
+    void Close() { CloseAtOnce(); }
 
     Handle<Object> levelHolder;
     Asset<Template> levelBtnObj;
