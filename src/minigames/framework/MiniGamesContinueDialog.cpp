@@ -2,6 +2,7 @@
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/ui/UiRect.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/ui/Dialog.h"
 #include "minigames/framework/MiniGamesContinueChannels.h"
 #include "minigames/framework/MiniGamesController.h"
 #include "services/ads/AdsManager.h"
@@ -13,9 +14,11 @@ namespace minigames {
 using services::AdsManager;
 using services::GameAds;
 
-/// Offers, for a few seconds, to go on with a lost round in return for a video.
-class MiniGamesContinueDialog : public Component, public MiniGamesContinueChannels {
+/// Offers, for a few seconds, to go on with a lost round in return for a video. The back key declines.
+class MiniGamesContinueDialog : public Dialog, public MiniGamesContinueChannels {
 public:
+    MiniGamesContinueDialog() : Dialog(DialogReferenceId::MiniGamesContinueDialog) {}
+
     static void Describe(Schema<MiniGamesContinueDialog>& schema) {
         schema.Required("dialogAnimator", &MiniGamesContinueDialog::dialogAnimator);
         schema.Required("timerFillRect", &MiniGamesContinueDialog::timerFillRect);
@@ -41,6 +44,8 @@ private:
         interstitialVideoForReviveEvent.Clear();
         StopSound(SoundList::UI_Time);
     }
+
+    void OnBackKey() override { CancelButtonClicked(); }
 
     Sequence ContinueTimer() {
         for (float seconds = 0; seconds < continueTime; seconds += Time::Delta()) {

@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/ui/Dialog.h"
 #include "framework/ui/UIManager.h"
 #include "minigames/framework/AnimatedCounter.h"
 #include "minigames/framework/MiniGamesController.h"
@@ -15,9 +16,12 @@
 
 namespace minigames {
 
-/// Shows a round's coins, doubles them for a video, and credits them when the player restarts or leaves.
-class MiniGamesGameOverDialog : public Component, public MiniGamesGameOverChannels {
+/// Shows a round's coins, doubles them for a video, and credits them when the player restarts or leaves. The
+/// back key leaves.
+class MiniGamesGameOverDialog : public Dialog, public MiniGamesGameOverChannels {
 public:
+    MiniGamesGameOverDialog() : Dialog(DialogReferenceId::MiniGamesGameOver) {}
+
     static void Describe(Schema<MiniGamesGameOverDialog>& schema) {
         schema.Required("coinsCollectedTXT", &MiniGamesGameOverDialog::coinsCollectedTXT);
         schema.Required("doubleRewardButtonObj", &MiniGamesGameOverDialog::doubleRewardButtonObj);
@@ -41,6 +45,8 @@ private:
     }
 
     void OnDisable() override { videoWatchedRewardUserEvent.Clear(); }
+
+    void OnBackKey() override { QuitButtonClicked(); }
 
     void QuitButtonClicked() {
         if (std::exchange(answered, true)) return;

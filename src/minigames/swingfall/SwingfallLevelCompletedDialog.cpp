@@ -3,6 +3,7 @@
 #include "framework/core/Constants.h"
 #include "framework/core/FormattingHelper.h"
 #include "framework/core/Timer.h"
+#include "framework/ui/Dialog.h"
 #include "framework/ui/UIManager.h"
 #include "minigames/swingfall/Stars.h"
 #include "minigames/swingfall/SwingfallConstants.h"
@@ -11,9 +12,12 @@
 
 namespace minigames {
 
-/// Shows the time of a win and the level's best stars. Any of its buttons earns the world's candy task.
-class SwingfallLevelCompletedDialog : public Component {
+/// Shows the time of a win and the level's best stars. Any of its buttons earns the world's candy task; the
+/// back key goes home as its home button does.
+class SwingfallLevelCompletedDialog : public Dialog {
 public:
+    SwingfallLevelCompletedDialog() : Dialog(DialogReferenceId::SwingfallLevelCompleted) {}
+
     static void Describe(Schema<SwingfallLevelCompletedDialog>& schema) {
         schema.Required("completitionTimeTXT", &SwingfallLevelCompletedDialog::completitionTimeTXT);
         schema.Required("starsHolder", &SwingfallLevelCompletedDialog::starsHolder);
@@ -37,6 +41,8 @@ private:
 
     void OnDisable() override { SwingfallConstants::levelCompleted = false; }
 
+    void OnBackKey() override { QuitSwingfall(); }
+
     void NextLevel() {
         SwingfallController::_instance->PlayNextLevel();
         CreditTaskAndClose();
@@ -56,10 +62,9 @@ private:
         return fmt::format("{:03}", level.levelId);
     }
 
-    static void CreditTaskAndClose() {
+    void CreditTaskAndClose() const {
         Constants::playedSwingfall = true;
-        UIManager::Instance()->DeactivateDialog(DialogReferenceId::SwingfallLevelCompleted,
-                                                DialogDeactivation::Instant);
+        CloseAtOnce();
     }
 
     Handle<Text> completitionTimeTXT;
