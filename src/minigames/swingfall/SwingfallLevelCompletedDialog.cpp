@@ -4,7 +4,6 @@
 #include "framework/core/FormattingHelper.h"
 #include "framework/core/Timer.h"
 #include "framework/ui/Dialog.h"
-#include "framework/ui/UIManager.h"
 #include "minigames/swingfall/Stars.h"
 #include "minigames/swingfall/SwingfallConstants.h"
 #include "minigames/swingfall/SwingfallController.h"

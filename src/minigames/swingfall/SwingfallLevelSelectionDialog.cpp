@@ -2,7 +2,6 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/Dialog.h"
-#include "framework/ui/UIManager.h"
 #include "minigames/swingfall/SwingfallController.h"
 #include "minigames/swingfall/SwingfallLevelSelectionButton.h"
 
