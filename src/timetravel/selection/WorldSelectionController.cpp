@@ -119,6 +119,7 @@ void WorldSelectionController::WorldIsBought() {
     SelectableWorld& world = selectableWorlds.at(currentWorldIndex);
     world.unlocked = true;
     SaveUnlockedWorlds();
+    WorldSelectionUIChannels::setCentredWorldUnlockedEvent.Raise(true);
     Start(RemoveLockerFromWorld(world.lockedUntilLevelObj));
 }
 
@@ -138,6 +139,7 @@ Sequence WorldSelectionController::RemoveLockerFromWorld(Handle<Object> locker) 
 void WorldSelectionController::UpdateWorldSelectionUI(int index) {
     currentWorldIndex = index;
     WorldSelectionUIChannels::setCurrentWorldDataEvent.Raise(selectableWorlds.at(index).worldName, index);
+    WorldSelectionUIChannels::setCentredWorldUnlockedEvent.Raise(IsWorldUnlocked(index));
     PlayWorldSound(index);
 }
 

@@ -38,10 +38,9 @@ private:
         setCurrentWorldDataEvent.Add(this, &WorldSelectionUI::SetWorldName);
         movePanelLeftEvent.Add(this, &WorldSelectionUI::MovePanelLeft);
         movePanelRightEvent.Add(this, &WorldSelectionUI::MovePanelRight);
+        setCentredWorldUnlockedEvent.Add(this, &WorldSelectionUI::ShowPlayButton);
 
-        const bool canPlay = Constants::tm_ropeIsCut || Constants::tutorial;
-        activeButton->SetActive(canPlay);
-        inActiveButton->SetActive(!canPlay);
+        ShowPlayButton(true);
         if (Constants::tutorial) SetScreenForTutorial();
         // Until the carousel has its first frame and tells which panel it starts on.
         if (!PlayerPrefs::HasKey("WorldDataSaved")) SetWorldName("Egypt", 0);
@@ -52,6 +51,15 @@ private:
         setCurrentWorldDataEvent.Clear();
         movePanelLeftEvent.Clear();
         movePanelRightEvent.Clear();
+        setCentredWorldUnlockedEvent.Clear();
+    }
+
+    /// Without the candy the greyed button asks for it. With it, a locked world has no button at all, so
+    /// that nothing offers to play where a tap could not.
+    void ShowPlayButton(bool worldUnlocked) {
+        const bool canPlay = Constants::tm_ropeIsCut || Constants::tutorial;
+        activeButton->SetActive(canPlay && (worldUnlocked || Constants::tutorial));
+        inActiveButton->SetActive(!canPlay);
     }
 
     void SetScreenForTutorial() {
