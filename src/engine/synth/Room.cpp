@@ -44,33 +44,54 @@ Signal Smear(Signal signal) {
     return signal;
 }
 
+/// Eight walls that throw the sound between them, each losing enough at a bounce for the room to have fallen
+/// silent after `seconds`.
+class Walls {
+public:
+    explicit Walls(float seconds) : delays(wallFrames.begin(), wallFrames.end()) {
+        // A room's ringing is timed until it has fallen by 60 dB.
+        constexpr float fallenDecibels = -60;
+        for (std::size_t w = 0; w < wallCount; ++w)
+            kept[w] = DecibelsToGain(fallenDecibels * Duration(wallFrames[w]) / seconds);
+    }
+
+    /// What comes back from each wall now, a little duller at every bounce.
+    const std::array<float, wallCount>& Echoes() {
+        constexpr float brightness = 0.55f;
+        for (std::size_t w = 0; w < wallCount; ++w)
+            echoes[w] += brightness * (delays[w].Oldest() * kept[w] - echoes[w]);
+        return echoes;
+    }
+
+    /// Sends the echoes on, with a new sample. A Householder reflection feeds every wall from all the others
+    /// and loses no energy.
+    void Feed(float sample) {
+        const float shared = std::accumulate(echoes.begin(), echoes.end(), 0.0f) * 2 / wallCount;
+        for (std::size_t w = 0; w < wallCount; ++w)
+            delays[w].Push(echoes[(w + 1) % wallCount] - shared + (w % 3 == 0 ? -sample : sample));
+    }
+
+private:
+    std::vector<Delay> delays;
+    std::array<float, wallCount> kept{};
+    std::array<float, wallCount> echoes{};
+};
+
 }  // namespace
 
 Channels Reverberate(const Signal& dry, float seconds) {
-    constexpr float brightness = 0.55f;
     constexpr float outputGain = 0.25f;
 
     Signal input = dry;
     input.resize(dry.size() + Frames(seconds));
     input = Smear(std::move(input));
 
-    std::vector<Delay> walls(wallFrames.begin(), wallFrames.end());
-    std::array<float, wallCount> kept{};
-    for (std::size_t w = 0; w < wallCount; ++w)
-        kept[w] = DecibelsToGain(-60 * Duration(wallFrames[w]) / seconds);
-
+    Walls walls(seconds);
     Channels wet(2, Signal(input.size()));
-    std::array<float, wallCount> echoes{};
     for (std::size_t i = 0; i < input.size(); ++i) {
-        for (std::size_t w = 0; w < wallCount; ++w) {
-            echoes[w] += brightness * (walls[w].Oldest() * kept[w] - echoes[w]);
-            wet[w % 2][i] += echoes[w] * outputGain;
-        }
-        // A Householder reflection feeds every wall from all the others and loses no energy.
-        const float shared = std::accumulate(echoes.begin(), echoes.end(), 0.0f) * 2 / wallCount;
-        for (std::size_t w = 0; w < wallCount; ++w) {
-            walls[w].Push(echoes[(w + 1) % wallCount] - shared + (w % 3 == 0 ? -input[i] : input[i]));
-        }
+        const std::array<float, wallCount>& echoes = walls.Echoes();
+        for (std::size_t w = 0; w < wallCount; ++w) wet[w % 2][i] += echoes[w] * outputGain;
+        walls.Feed(input[i]);
     }
     return wet;
 }
