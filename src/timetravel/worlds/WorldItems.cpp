@@ -21,6 +21,9 @@ namespace {
 
 using AnimationVFX = WorldVFXChannels::AnimationVFX;
 
+/// How long after a cancelled performance the close button waits before it may leave the world.
+constexpr float secondsBeforeCloseLeaves = 0.6f;
+
 house::AnimationManager& Pet() {
     return *house::AnimationManager::_instance;
 }
@@ -144,7 +147,7 @@ Sequence WorldItems::WaitForWorldAnimation(std::string animationName, std::strin
 }
 
 void WorldItems::CancelWorldAnimationAndReturnToIdle() {
-    if (visitIsEnding) return;
+    if (visitIsEnding || justCancelled) return;
 
     if (runningAnimation) {
         StopAllSequences();
@@ -152,6 +155,8 @@ void WorldItems::CancelWorldAnimationAndReturnToIdle() {
         Pet().PlayInstantIdle();
         ShelvesController::setShelvesStateEvent.Raise(true);
         EndWorldAnimation();
+        justCancelled = true;
+        CallAfter(secondsBeforeCloseLeaves, [this] { justCancelled = false; });
     } else {
         BeginEnding();
         Constants::videoWatchedInWorld = false;

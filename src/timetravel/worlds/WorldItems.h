@@ -46,7 +46,8 @@ protected:
 
     /// Waits for the pet's state `animationName` to play, then counts the task.
     Sequence WaitForWorldAnimation(std::string animationName, std::string itemName);
-    /// The close button: it cancels a performance, or else leaves the world.
+    /// The close button: it cancels a performance, or else leaves the world. The second press of a quick
+    /// double press only cancels, so that stopping a performance does not end the visit.
     void CancelWorldAnimationAndReturnToIdle();
 
     Handle<Object> rwAdObject;
@@ -76,6 +77,7 @@ private:
     Handle<Collider> petCollider;
 
     bool runningAnimation = false;
+    bool justCancelled = false;
     bool visitIsEnding = false;
     int progressCounter = 0;
 };
