@@ -144,22 +144,8 @@ std::vector<Piece> PieceReader::ReadGroup(const Node& shapes, const Scope& scope
 
 std::vector<Piece> PieceReader::ReadPlaced(const Node& node, const Scope& scope, const Siblings& siblings) {
     CheckKeys(node);
-    std::optional<Blend> base;
-    if (const Node& on = node["on"]) {
-        const auto found = siblings.find(on.AsString());
-        if (found == siblings.end())
-            on.Fail(fmt::format("no shape '{}' comes before this one in its group", on.AsString()));
-        base.emplace(found->second, 0);
-    }
-
-    Scope inner = scope;
-    inner.style = ReadStyle(node, scope);
-    std::vector<std::vector<Piece>> variants;
-    for (const Node& color : node["colors"].Items()) {
-        inner.style.fill = std::make_shared<Fill>(color);
-        variants.push_back(ReadOne(node, inner));
-    }
-    if (variants.empty()) variants.push_back(ReadOne(node, inner));
+    const std::optional<Blend> base = ReadBase(node, siblings);
+    const std::vector<std::vector<Piece>> variants = ReadVariants(node, scope);
 
     std::vector<Piece> pieces;
     const std::vector<Mat4> poses = ReadPlacements(node, base ? &*base : nullptr);
@@ -174,6 +160,27 @@ std::vector<Piece> PieceReader::ReadPlaced(const Node& node, const Scope& scope,
         }
     }
     return pieces;
+}
+
+std::optional<Blend> PieceReader::ReadBase(const Node& node, const Siblings& siblings) {
+    const Node& on = node["on"];
+    if (!on) return std::nullopt;
+    const auto found = siblings.find(on.AsString());
+    if (found == siblings.end())
+        on.Fail(fmt::format("no shape '{}' comes before this one in its group", on.AsString()));
+    return std::optional<Blend>(std::in_place, found->second, 0);
+}
+
+std::vector<std::vector<Piece>> PieceReader::ReadVariants(const Node& node, const Scope& scope) {
+    Scope inner = scope;
+    inner.style = ReadStyle(node, scope);
+    std::vector<std::vector<Piece>> variants;
+    for (const Node& color : node["colors"].Items()) {
+        inner.style.fill = std::make_shared<Fill>(color);
+        variants.push_back(ReadOne(node, inner));
+    }
+    if (variants.empty()) variants.push_back(ReadOne(node, inner));
+    return variants;
 }
 
 std::vector<Piece> PieceReader::ReadOne(const Node& node, const Scope& scope) {

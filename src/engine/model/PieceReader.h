@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/model/Skeleton.h"
 
 namespace engine::modeling {
+
+class Blend;
 
 /// Turns the shapes, groups and repeats of a model's definition into a flat list of placed pieces.
 class PieceReader {
@@ -35,6 +38,10 @@ private:
     using Siblings = std::map<std::string, std::vector<Piece>, std::less<>>;
 
     std::vector<Piece> ReadPlaced(const Node& node, const Scope& scope, const Siblings& siblings);
+    /// The earlier shape of the group that the node is placed `on`, if it names one.
+    static std::optional<Blend> ReadBase(const Node& node, const Siblings& siblings);
+    /// One set of the node's pieces for each of its `colors`, or a single set in its own colour.
+    std::vector<std::vector<Piece>> ReadVariants(const Node& node, const Scope& scope);
     std::vector<Piece> ReadOne(const Node& node, const Scope& scope);
     /// A shape, a use of another model, a blend or a group, before the node's paint, warps and surface.
     std::vector<Piece> ReadBody(const Node& node, const Scope& scope);
