@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/ComponentRegistration.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/ui/Dialog.h"
 #include "minigames/swingfall/SwingfallController.h"
 #include "minigames/swingfall/SwingfallLevelSelectionButton.h"
@@ -15,6 +19,8 @@ public:
     static void Describe(Schema<SwingfallLevelSelectionDialog>& schema) {
         schema.Required("levelHolder", &SwingfallLevelSelectionDialog::levelHolder);
         schema.Required("levelBtnObj", &SwingfallLevelSelectionDialog::levelBtnObj);
+        schema.Field("rowColors", &SwingfallLevelSelectionDialog::rowColors);
+        schema.Field("levelsInARow", &SwingfallLevelSelectionDialog::levelsInARow);
         schema.Operation("Close", &SwingfallLevelSelectionDialog::Close);
     }
 
@@ -28,9 +34,11 @@ private:
     void OnBackKey() override { Close(); }
 
     void AddLevels() {
+        int index = 0;
         for (const Level& level : SwingfallController::_instance->AllLevels()) {
             Object& object = levelBtnObj->Instantiate(levelHolder);
             object.name = fmt::format("Level_{}", level.levelId);
+            if (!rowColors.empty()) object.Get<Image>()->color = RowColor(index++);
             SwingfallLevelSelectionButton& button = *object.Get<SwingfallLevelSelectionButton>();
             button.SetLevelNumber(level.levelId);
             button.SetCollectedStars(level.starsCollected);
@@ -51,8 +59,16 @@ private:
 
     void Close() { CloseAtOnce(); }
 
+    Color RowColor(int index) const {
+        const int row = index / std::max(levelsInARow, 1);
+        return rowColors[static_cast<size_t>(row) % rowColors.size()];
+    }
+
     Handle<Object> levelHolder;
     Asset<Template> levelBtnObj;
+    /// Taken in turn by the rows of buttons; none leaves the button's own colour.
+    std::vector<Color> rowColors;
+    int levelsInARow = 4;
 };
 
 namespace {
