@@ -2,11 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistration.h"
+#include "framework/ui/UIManager.h"
 #include "minigames/framework/MiniGamesController.h"
 
 namespace minigames {
 
-/// The title that lies over an arcade game until the player taps it.
+/// The title that lies over an arcade game until the player taps it. Until then the back key leaves the game.
 class MiniGameIntro : public Component {
 public:
     static void Describe(Schema<MiniGameIntro>& schema) {
@@ -16,6 +17,15 @@ public:
 
 private:
     static constexpr float leavingSeconds = 0.5f;
+
+    void OnUpdate() override {
+        if (canClick) UIManager::Instance()->CheckBackButtonPress(this, [this] { LeaveGame(); });
+    }
+
+    void LeaveGame() {
+        if (!std::exchange(canClick, false)) return;
+        MiniGamesController::instance->quitButtonClicked.Raise();
+    }
 
     void IntroButtonClicked() {
         if (!std::exchange(canClick, false)) return;
