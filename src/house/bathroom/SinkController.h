@@ -37,8 +37,7 @@ private:
     struct Zone;
 
     static constexpr Framing overview{.height = 0.115f, .fieldOfView = 56};
-    /// Wide enough to hold the tips of Pibbo's ears.
-    static constexpr Framing closeUp{.height = 0.13f, .fieldOfView = 48};
+    static constexpr Framing closeUp{.height = 0.13f, .fieldOfView = 36};
 
     void OnEnable() override;
     void OnUpdate() override;
