@@ -27,13 +27,14 @@ public:
     /// Pays at once, and ends when the pictures have flown to the balances.
     Sequence PayAmounts();
 
-    /// Multiplies what is paid, but not what is shown.
+    /// Multiplies what is paid, and the amounts shown from then on.
     int rewardMultiplyer = 1;
 
 private:
     void OnDisable() override;
 
     void GiveFoods();
+    void ShowAmounts();
     void Credit();
 
     Handle<Object> confetiVFX;
