@@ -36,7 +36,7 @@ void CurrencyPrize::Describe(Schema<CurrencyPrize>& schema) {
 
 Sequence CurrencyPrize::ScaleUpBallanceObjects(int amount) {
     Object& shown = picture->Owner();
-    ShowAmount(amount);
+    amountText->SetText(std::to_string(amount));
     glow->Owner().SetActive(true);
     Tween::Fade(glow, glowAlpha, 0.5f);
     Tween::MoveLocal(shown, endPosition, 0.4f);
@@ -48,10 +48,6 @@ Sequence CurrencyPrize::ScaleUpBallanceObjects(int amount) {
         .WithDelay(Random::Value())
         .BackAndForth();
     Tween::RotateLocal(shown, rockingAngles, 4).WithEase(Ease::InOutSine).BackAndForth();
-}
-
-void CurrencyPrize::ShowAmount(int amount) {
-    amountText->SetText(std::to_string(amount));
 }
 
 Sequence CurrencyPrize::FlyAway() {

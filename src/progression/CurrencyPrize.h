@@ -20,7 +20,6 @@ public:
 
     /// Ends when the picture is at its full size and the amount shows.
     Sequence ScaleUpBallanceObjects(int amount);
-    void ShowAmount(int amount);
     /// Ends some time after the last copy has arrived.
     Sequence FlyAway();
 

@@ -45,13 +45,11 @@ Sequence GiftCeremony::OpenBoxAndGiveFoods() {
 }
 
 Sequence GiftCeremony::AnimateBallanceReward() {
-    Start(coinsObj->ScaleUpBallanceObjects(reward.coins * rewardMultiplyer));
-    co_await candyObj->ScaleUpBallanceObjects(reward.diamonds * rewardMultiplyer);
+    Start(coinsObj->ScaleUpBallanceObjects(reward.coins));
+    co_await candyObj->ScaleUpBallanceObjects(reward.diamonds);
 }
 
 Sequence GiftCeremony::PayAmounts() {
-    // A video watched since the amounts came up has doubled them.
-    ShowAmounts();
     Credit();
     PlaySound(SoundList::Reward_PickUp);
     Start(coinsObj->FlyAway());
@@ -68,11 +66,6 @@ void GiftCeremony::OnDisable() {
 
 void GiftCeremony::GiveFoods() {
     if (std::exchange(foodsAreOwed, false)) foods->GetFoodReward();
-}
-
-void GiftCeremony::ShowAmounts() {
-    coinsObj->ShowAmount(reward.coins * rewardMultiplyer);
-    candyObj->ShowAmount(reward.diamonds * rewardMultiplyer);
 }
 
 void GiftCeremony::Credit() {

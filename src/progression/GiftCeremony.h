@@ -27,14 +27,13 @@ public:
     /// Pays at once, and ends when the pictures have flown to the balances.
     Sequence PayAmounts();
 
-    /// Multiplies what is paid, and the amounts shown from then on.
+    /// Multiplies what is paid, but not what is shown.
     int rewardMultiplyer = 1;
 
 private:
     void OnDisable() override;
 
     void GiveFoods();
-    void ShowAmounts();
     void Credit();
 
     Handle<Object> confetiVFX;
