@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Renderer::Renderer() : device(std::make_unique<GlDevice>()) {}
+Renderer::Renderer() : device(std::make_unique<GlDevice>()) {
+    ++count;
+}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    --count;
+}
 
 void Renderer::DrawToWindow(const Area& picture) {
     if (picture.width <= 0 || picture.height <= 0) return;

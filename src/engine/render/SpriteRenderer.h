@@ -44,6 +44,7 @@ public:
     bool fillReversed = false;
 
 private:
+    void OnEnable() override;
     const Sprite* Shown() const;
     Rect LocalRect(const Sprite& shown) const;
 };

@@ -31,6 +31,7 @@ public:
     bool blocksTaps = false;
 
 private:
+    void OnEnable() override;
     void DrawSprite(DrawContext& context, Rect rect) const;
     Rect FilledPart(Rect rect) const;
 };
