@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "framework/ui/Dialog.h"
 #include "progression/LevelUpChannels.h"
 
 namespace engine {
@@ -12,8 +12,11 @@ namespace progression {
 class GiftCeremony;
 
 /// The ceremony for a new level: a gift box gives two foods, then coins and candy, which a video can double.
-class LevelUpDialog : public Component, public LevelUpChannels {
+/// Once its buttons are shown, the back key collects.
+class LevelUpDialog : public Dialog, public LevelUpChannels {
 public:
+    LevelUpDialog() : Dialog(DialogReferenceId::LevelUpDialog) {}
+
     static void Describe(Schema<LevelUpDialog>& schema);
 
     void CloseDialogOnButton();
@@ -22,6 +25,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnBackKey() override;
 
     Sequence RunCeremony();
     void ShowButtons(bool shown);
