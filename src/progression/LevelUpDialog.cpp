@@ -45,10 +45,6 @@ void LevelUpDialog::CloseDialogOnButton() {
     AnalyticsManager::Instance()->LogFTUEEvent("ftu1_011_level_2_screen_exit");
 }
 
-void LevelUpDialog::OnBackKey() {
-    if (closeDialogBtn->IsActive()) CloseDialogOnButton();
-}
-
 void LevelUpDialog::DoubleRewardButtonClicked() {
     if (moveBallance) return;
     PlaySound(SoundList::UIClick_General);

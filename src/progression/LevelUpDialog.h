@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/Dialog.h"
+#include "engine/scene/Component.h"
 #include "progression/LevelUpChannels.h"
 
 namespace engine {
@@ -12,11 +12,8 @@ namespace progression {
 class GiftCeremony;
 
 /// The ceremony for a new level: a gift box gives two foods, then coins and candy, which a video can double.
-/// Once its buttons are shown, the back key collects.
-class LevelUpDialog : public Dialog, public LevelUpChannels {
+class LevelUpDialog : public Component, public LevelUpChannels {
 public:
-    LevelUpDialog() : Dialog(DialogReferenceId::LevelUpDialog) {}
-
     static void Describe(Schema<LevelUpDialog>& schema);
 
     void CloseDialogOnButton();
@@ -25,7 +22,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnBackKey() override;
 
     Sequence RunCeremony();
     void ShowButtons(bool shown);
