@@ -43,14 +43,8 @@ public:
     void SetupFontRichUI();
     void SetupFontRich3D();
 
-    // Aids for making content.
+    /// What the label shows at present.
     std::string GetCurrentText() const;
-    void SetCurrentText(std::string_view text);
-    /// Copies what the label shows into its text.
-    void UpdateSO();
-    bool AreTextsTheSame() const;
-    /// Binds the label to the text that reads as it does.
-    void Localize();
 
     Channel<> didFinishLocalizationEvent;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Channel.h"
+#include "engine/core/Handle.h"
 #include "framework/core/Namespaces.h"
 
 namespace framework {
@@ -15,13 +15,9 @@ class ScriptableText {
 public:
     ScriptableText(std::string textName, std::string english);
 
-    /// Without a refresh.
-    void SetData(int number, std::string text);
+    /// Takes the text and shows it on every label.
     void LocalizeAsset(std::string text);
     void Refresh();
-
-    void SaveOriginal() { originalTextData = textData; }
-    void ResetData() { LocalizeAsset(originalTextData); }
 
     void RegisterNewListener(LocalizeMe& label);
     void DeleteListener(const LocalizeMe& label);
@@ -29,12 +25,8 @@ public:
     std::string name;
     /// As it stands in the language file, where an ampersand is "&amp;".
     std::string textData;
-    /// Its line in every language file.
-    int numberInXML = 0;
-    Channel<> textRefreshed;
 
 private:
-    std::string originalTextData;
     std::vector<Handle<LocalizeMe>> listeners;
 };
 

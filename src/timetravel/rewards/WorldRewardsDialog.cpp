@@ -36,8 +36,6 @@ private:
     void RewardUser() {
         UnlockTrophyPieces();
         GiveCurrency();
-        Constants::giveRandomFoodItems = true;
-        Constants::unlockNewPopIt = true;
         PlayerPrefs::DeleteKey(WorldTasksKey(Constants::selectedWorld));
     }
 
