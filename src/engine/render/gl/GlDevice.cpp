@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/matrix.hpp>
+#include <utility>
 
 #include "engine/model/MeshData.h"
 #include "engine/render/Screen.h"
@@ -107,6 +108,8 @@ FrameStatistics GlDevice::Draw(std::span<const RenderPass> passes, int width, in
     Resolve();
     textures.EndFrame();
     meshes.EndFrame();
+    // An empty frame is left as cheap as it can be.
+    if (!std::exchange(madeProgram, false) && !passes.empty()) PrepareAnotherProgram();
     return statistics;
 }
 
@@ -280,6 +283,13 @@ void GlDevice::DrawMesh(const RenderPass& pass, const MeshDraw& draw) {
 }
 
 GlProgram& GlDevice::UseProgram(const Features& features) {
+    if (!programs.contains(features)) madeProgram = true;
+    GlProgram& program = ProgramFor(features);
+    program.Use();
+    return program;
+}
+
+GlProgram& GlDevice::ProgramFor(const Features& features) {
     auto found = programs.find(features);
     if (found == programs.end()) {
         std::string defines;
@@ -292,8 +302,28 @@ GlProgram& GlDevice::UseProgram(const Features& features) {
         const std::string_view fragment = features.mesh ? shaders::meshFragment : shaders::flatFragment;
         found = programs.try_emplace(features, defines, vertex, fragment).first;
     }
-    found->second.Use();
     return found->second;
+}
+
+std::vector<GlDevice::Features> GlDevice::EveryProgram() {
+    std::vector<Features> every;
+    for (const bool textured : {false, true}) {
+        for (const bool rounded : {false, true}) every.push_back({.textured = textured, .rounded = rounded});
+        for (const bool skinned : {false, true}) {
+            // An outline is never glossy.
+            every.push_back({.mesh = true, .textured = textured, .skinned = skinned});
+            every.push_back({.mesh = true, .textured = textured, .skinned = skinned, .glossy = true});
+            every.push_back({.mesh = true, .textured = textured, .skinned = skinned, .outline = true});
+        }
+    }
+    return every;
+}
+
+void GlDevice::PrepareAnotherProgram() {
+    static const std::vector<Features> every = EveryProgram();
+    const auto missing =
+        std::ranges::find_if(every, [this](const Features& one) { return !programs.contains(one); });
+    if (missing != every.end()) ProgramFor(*missing);
 }
 
 void GlDevice::BindTexture(const Texture* texture) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/render/RenderPass.h"
 #include "engine/render/Renderer.h"
@@ -52,6 +53,11 @@ private:
     void Resolve();
 
     GlProgram& UseProgram(const Features& features);
+    GlProgram& ProgramFor(const Features& features);
+    /// Makes one of the programs that no frame has needed yet, so that a room or dialog seen for the first
+    /// time does not wait for the driver to compile its shaders.
+    void PrepareAnotherProgram();
+    static std::vector<Features> EveryProgram();
     void BindTexture(const Texture* texture);
     void Scissor(const std::optional<Rect>& clip) const;
     glm::ivec4 ToPixels(const Rect& logical) const;
@@ -60,6 +66,8 @@ private:
     std::optional<GlTarget> smooth;
     std::optional<GlTarget> picture;
     std::map<Features, GlProgram> programs;
+    /// Whether this frame has made a program that it needed.
+    bool madeProgram = false;
     GlCache<std::uint64_t, GlTexture> textures;
     GlCache<const MeshData*, GlMesh> meshes;
     GlVertexArray flatVertices;
