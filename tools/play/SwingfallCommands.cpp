@@ -54,10 +54,18 @@ void StartLevel(Session& session, int level) {
     for (int frame = 0; frame < Time::framesPerSecond && !game->assetLoaded; ++frame) session.StepFrame();
 }
 
+/// Whether the attempt has its outcome, after which a finger has nothing left to cut or tap.
+bool Decided(const Handle<Candy>& candy) {
+    return !candy || candy->levelCleared || candy->HasMissed();
+}
+
 void MakeMoves(Session& session, const Moves& moves) {
     WatchLevel(session);
+    const Handle<Candy> candy = FindComponent<Candy>();
+    const bool inLevel = static_cast<bool>(candy);
     for (const SwingfallMove& move : moves) {
         while (session.FramesPlayed() < levelStart + move.frame) session.StepFrame();
+        if (inLevel && Decided(candy)) return;
         move.Make(session);
     }
 }
@@ -68,7 +76,7 @@ std::optional<int> Attempt(Session& session, int level, const Moves& moves) {
     const Handle<Candy> candy = FindComponent<Candy>();
     MakeMoves(session, moves);
     std::int64_t framesLeft = Session::FramesIn(moves.empty() ? idleSeconds : flightSeconds);
-    while (framesLeft-- > 0 && !candy->levelCleared && !candy->HasMissed()) session.StepFrame();
+    while (framesLeft-- > 0 && !Decided(candy)) session.StepFrame();
     return candy->levelCleared ? std::optional(Stars::staticNumberOfStarsCollected) : std::nullopt;
 }
 
