@@ -67,6 +67,10 @@ bool DesktopDevice::IsNetworkReachable() const {
     return false;
 }
 
+void DesktopDevice::CopyToClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
 void DesktopDevice::ShowNotification(const std::string& title, const std::string& body) {
     ShowDesktopNotice(title, body);
 }

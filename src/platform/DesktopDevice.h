@@ -19,6 +19,7 @@ public:
     std::string Locale() const override;
     bool IsNetworkReachable() const override;
     void HttpGet(const std::string& url, HttpCallback onDone) override { http.Get(url, std::move(onDone)); }
+    void CopyToClipboard(const std::string& text) override;
     void ShowNotification(const std::string& title, const std::string& body) override;
     void Update() override { http.Deliver(); }
 

@@ -13,6 +13,9 @@ namespace platform {
 class LocalServices;
 class PreferenceStore;
 
+/// A phone's home screen and pages of its settings.
+enum class SystemScreen { Home, Wifi, Microphone, Camera, Storage, Ads };
+
 /// Everything the game asks of the machine it runs on. The device made last is the current one for as long as
 /// it lives: DesktopDevice in the game, SimulatedDevice in play scripts and tests.
 class Device {
@@ -47,6 +50,7 @@ public:
     /// Opens an http, https or mailto link in the player's own program. Anything else is refused.
     bool OpenLink(const std::string& url);
     bool OpenMail(std::string_view address, std::string_view subject);
+    virtual void CopyToClipboard(const std::string& text) = 0;
     /// Outside the game's window.
     virtual void ShowNotification(const std::string& title, const std::string& body) = 0;
 
@@ -55,8 +59,12 @@ public:
     /// Called before each frame, and with `outOfSight` in place of frames while the game is minimised.
     void UpdateServices(float seconds, bool outOfSight);
 
-    /// What only a phone can answer. Elsewhere there are no apps.
+    /// What only a phone can answer. Elsewhere there are no apps, no volume, no such screens and no toasts.
     virtual bool IsAppInstalled(std::string_view /*package*/) const { return false; }
+    virtual int VolumeLevel() const { return 0; }
+    virtual int ApiLevel() const { return 0; }
+    virtual void OpenSystemScreen(SystemScreen /*screen*/) {}
+    virtual void ShowToast(std::string_view /*message*/) {}
 
     /// Asks for the game to end properly after this frame.
     void RequestQuit() { quitRequested = true; }

@@ -29,6 +29,7 @@ public:
     std::string Locale() const override { return locale; }
     bool IsNetworkReachable() const override { return networkReachable; }
     void HttpGet(const std::string& url, HttpCallback onDone) override;
+    void CopyToClipboard(const std::string& text) override { clipboard = text; }
     void ShowNotification(const std::string& title, const std::string& body) override {
         shownNotifications.push_back(title + ": " + body);
     }
@@ -44,6 +45,7 @@ public:
     std::vector<std::string> requestedUrls;
     std::vector<std::string> openedLinks;
     std::vector<std::string> shownNotifications;
+    std::string clipboard;
 
 private:
     bool Launch(const std::string& url) override;

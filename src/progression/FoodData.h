@@ -22,6 +22,7 @@ struct FoodItem {
     bool AreEqual(const FoodItem& other) const {
         return foodType == other.foodType && foodNumber == other.foodNumber;
     }
+    void DecrementFood() { --foodAmount; }
 
     FoodCategory foodType = FoodCategory::Fruits;
     int foodNumber = 0;

@@ -89,6 +89,11 @@ void TrophyManager::CompleteItem(TrophySectionsList section, TrophyRoomItems ite
     SaveTrophyManagerState();
 }
 
+void TrophyManager::SetTrophyPieceCollected(TrophySectionsList section, int pieceId) {
+    if (TrophySection* found = FindSection(section)) found->trophies.at(pieceId).isCollected = true;
+    SaveTrophyManagerState();
+}
+
 void TrophyManager::UnlockedThreeTrophies(TrophySectionsList section, TrophyRoomItems item) {
     CollectItem(section, item);
     UnlockTrophyDoor(section);

@@ -53,6 +53,8 @@ public:
     void UnlockTrophyDoor(TrophySectionsList section);
 
     void CompleteItem(TrophySectionsList section, TrophyRoomItems item);
+    void SetTrophyCompleted(TrophySectionsList section, TrophyRoomItems item) { CompleteItem(section, item); }
+    void SetTrophyPieceCollected(TrophySectionsList section, int pieceId);
     /// Collects one trophy and opens its door.
     void UnlockedThreeTrophies(TrophySectionsList section, TrophyRoomItems item);
     /// Gives what is left when that is fewer, and does nothing when it is none.

@@ -123,6 +123,14 @@ void DressUpCatalogue::SaveItemsState(SaveString family) const {
     }
 }
 
+void DressUpCatalogue::UnlockAndBuyAllElements() {
+    for (DressUpCategory& category : categories) {
+        for (DressUpItem& item : category.dressUpItems) item.isBought = item.isSeen = true;
+    }
+    SaveItemsState(SaveString::BoughtDressUpItems);
+    SaveItemsState(SaveString::SeenDressUpItems);
+}
+
 void DressUpCatalogue::SetRCData(const services::RemoteConfigController& config) {
     using enum CategoryType;
     const auto wardrobe = config.Return_economy_dress_up_shop();

@@ -95,6 +95,7 @@ struct DressUpCatalogue {
     /// The very first load saves the content's own flags beforehand.
     void LoadItemsState(SaveString family);
     void SaveItemsState(SaveString family) const;
+    void UnlockAndBuyAllElements();
     /// Takes over prices and levels. An item without a record keeps its own.
     void SetRCData(const services::RemoteConfigController& config);
 

@@ -100,6 +100,7 @@ void DressUpController::Describe(Schema<DressUpController>& schema) {
 }
 
 void DressUpController::OnEnable() {
+    if (Constants::test_apk) dressUpList->UnlockAndBuyAllElements();
     if (Constants::InWorld()) {
         ViewCostumeItem(WorldCostume(Constants::selectedWorld));
         return;

@@ -99,6 +99,11 @@ void MusicController::StartFade(MusicList trackId, Sequence fade, bool fadesOut)
     fades[trackId] = {Start(std::move(fade)), fadesOut};
 }
 
+void MusicController::StopMusicTrack(MusicList trackId) {
+    activeMusic.CancelPendingPlay(trackId);
+    if (const Handle<AudioSource> source = activeMusic.Find(trackId)) source->Stop();
+}
+
 void MusicController::StopAllMusicTracks() {
     for (const MusicContainer::MusicTracks& track : musicContainer->musicTracks) {
         PlayMusicWithFadeOut(track.trackId, crossFadeSeconds, 1);

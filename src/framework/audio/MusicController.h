@@ -45,6 +45,8 @@ public:
     void PlayMusicWithFadeIn(MusicList trackId, float fadeSpeed, bool fadeFromZero);
     /// Fades to the track's full volume less `fadeValue`, and stops the track if that is silence.
     void PlayMusicWithFadeOut(MusicList trackId, float fadeSpeed, float fadeValue);
+    /// Without a fade.
+    void StopMusicTrack(MusicList trackId);
     void StopAllMusicTracks();
 
     void SetMusicMuteState(bool state);

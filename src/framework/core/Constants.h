@@ -57,6 +57,9 @@ struct Constants {
     static inline bool newTrophyPiecesCollected = false;
     static inline bool videoWatchedInWorld = false;
     static inline bool playedSwingfall = false;
+    static inline bool giveRandomFoodItems = false;
+    static inline bool unlockNewPopIt = false;
+    static inline int worldTasksCompleted = 0;
     /// The player left the house to play, at `timeSinceMiniGameStart` seconds since the app started.
     static inline bool playedVideoGame = false;
     static inline float timeSinceMiniGameStart = 0;
@@ -88,6 +91,7 @@ struct Constants {
     static inline bool isUsingMixer = false;
     static inline bool inFridge = false;
     static inline bool isLevelingUp = false;
+    static inline bool isPetting = false;
     /// The next full wash pays its coins.
     static inline bool allowRewardingUserForShowering = false;
 
@@ -107,6 +111,8 @@ struct Constants {
     static inline bool notificationsEnabled = false;
     /// Keeps the trophy room's door shut behind the coming-soon dialog.
     static inline bool blockForSoftLunch = true;
+    /// Switches on the shortcuts of a test build.
+    static inline bool test_apk = false;
 
     // Progress and presentation
     static inline int level = 1;

@@ -1,6 +1,7 @@
 #include "framework/localization/ItemsLocalizationController.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/ComponentRegistration.h"
 #include "platform/Worksheet.h"
@@ -76,6 +77,20 @@ bool ItemsLocalizationController::Contains(std::string_view key) const {
 std::string ItemsLocalizationController::GetLocalizationForKey(std::string_view key) const {
     const auto entry = std::ranges::find(localizationData, key, &LocalizationData::localizationKey);
     return entry == localizationData.end() ? "Null" : entry->localizationData;
+}
+
+std::string ItemsLocalizationController::GetJson() const {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (const LocalizationData& entry : localizationData) {
+        entries.push_back(
+            {{"localizationKey", entry.localizationKey}, {"localizationData", entry.localizationData}});
+    }
+    const nlohmann::ordered_json fields{{"localizationData", entries},
+                                        {"startIndex", startIndex},
+                                        {"endIndex", endIndex},
+                                        {"documentId2", documentId2},
+                                        {"sheetName", sheetName}};
+    return fields.dump();
 }
 
 }  // namespace framework

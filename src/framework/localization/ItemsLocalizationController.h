@@ -35,6 +35,7 @@ public:
     bool Contains(std::string_view key) const;
     /// "Null" for an unknown key.
     std::string GetLocalizationForKey(std::string_view key) const;
+    std::string GetJson() const;
 
 private:
     std::vector<LocalizationData> localizationData;

@@ -76,6 +76,12 @@ std::string LanguageManager::SavedLanguage() {
     return PlayerPrefs::GetString(languageKey, english);
 }
 
+std::string LanguageManager::GetAllTextForLanguage() {
+    std::string all;
+    for (const ScriptableText& text : ScriptableTextContainer::Instance().Texts()) all += text.textData + ' ';
+    return all;
+}
+
 void LanguageManager::SwitchToLanguage(std::string_view languageId) {
     PlayerPrefs::SetString(languageKey, languageId);
     ScriptableTextContainer::Instance().LoadTextFromXMLString(languageId);

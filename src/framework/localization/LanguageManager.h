@@ -19,6 +19,10 @@ public:
     /// The language id for a locale such as "de_DE"; English for one that the game does not speak.
     static std::string GetLanguageFromDevice(std::string_view locale);
     static std::string SavedLanguage();
+    static bool IsMangaLanguage() { return SavedLanguage() == "Japanese"; }
+    static bool IsKoreanLanguage() { return SavedLanguage() == "Korean"; }
+    /// Each text followed by a space: all the characters that a font must have.
+    static std::string GetAllTextForLanguage();
 
     void SwitchToLanguage(std::string_view languageId);
 

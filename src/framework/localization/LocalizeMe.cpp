@@ -131,4 +131,21 @@ std::string LocalizeMe::GetCurrentText() const {
     return label ? label->GetText() : std::string();
 }
 
+void LocalizeMe::SetCurrentText(std::string_view text) {
+    if (const Handle<Text> label = Owner().Get<Text>()) label->SetText(text);
+}
+
+void LocalizeMe::UpdateSO() {
+    if (textContainer) textContainer->textData = GetCurrentText();
+}
+
+bool LocalizeMe::AreTextsTheSame() const {
+    return textContainer && ToLowerCase(GetCurrentText()) == ToLowerCase(textContainer->textData);
+}
+
+void LocalizeMe::Localize() {
+    SetTextContainer(ScriptableTextContainer::Instance().CreateNewScriptableText(GetCurrentText()));
+    if (!textContainer) Log::Error("cannot create new SText");
+}
+
 }  // namespace framework

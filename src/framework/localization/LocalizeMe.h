@@ -43,8 +43,14 @@ public:
     void SetupFontRichUI();
     void SetupFontRich3D();
 
-    /// What the label shows at present.
+    // Aids for making content.
     std::string GetCurrentText() const;
+    void SetCurrentText(std::string_view text);
+    /// Copies what the label shows into its text.
+    void UpdateSO();
+    bool AreTextsTheSame() const;
+    /// Binds the label to the text that reads as it does.
+    void Localize();
 
     Channel<> didFinishLocalizationEvent;
 

@@ -7,6 +7,11 @@ namespace framework {
 ScriptableText::ScriptableText(std::string textName, std::string english)
     : name(std::move(textName)), textData(std::move(english)) {}
 
+void ScriptableText::SetData(int number, std::string text) {
+    numberInXML = number;
+    textData = std::move(text);
+}
+
 void ScriptableText::LocalizeAsset(std::string text) {
     textData = std::move(text);
     Refresh();
@@ -16,6 +21,7 @@ void ScriptableText::Refresh() {
     for (const Handle<LocalizeMe>& label : std::vector(listeners)) {
         if (label) label->RefreshMe();
     }
+    textRefreshed.Raise();
 }
 
 void ScriptableText::RegisterNewListener(LocalizeMe& label) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/core/Channel.h"
 #include "framework/core/Namespaces.h"
 
 namespace framework {
@@ -15,9 +15,13 @@ class ScriptableText {
 public:
     ScriptableText(std::string textName, std::string english);
 
-    /// Takes the text and shows it on every label.
+    /// Without a refresh.
+    void SetData(int number, std::string text);
     void LocalizeAsset(std::string text);
     void Refresh();
+
+    void SaveOriginal() { originalTextData = textData; }
+    void ResetData() { LocalizeAsset(originalTextData); }
 
     void RegisterNewListener(LocalizeMe& label);
     void DeleteListener(const LocalizeMe& label);
@@ -25,8 +29,12 @@ public:
     std::string name;
     /// As it stands in the language file, where an ampersand is "&amp;".
     std::string textData;
+    /// Its line in every language file.
+    int numberInXML = 0;
+    Channel<> textRefreshed;
 
 private:
+    std::string originalTextData;
     std::vector<Handle<LocalizeMe>> listeners;
 };
 

@@ -58,6 +58,11 @@ ScriptableText* ScriptableTextContainer::Find(std::string_view name) {
     return text == scriptableTexts.end() ? nullptr : &*text;
 }
 
+ScriptableText* ScriptableTextContainer::CreateNewScriptableText(std::string_view currentText) {
+    const auto text = std::ranges::find(scriptableTexts, currentText, &ScriptableText::textData);
+    return currentText.empty() || text == scriptableTexts.end() ? nullptr : &*text;
+}
+
 void ScriptableTextContainer::LoadTextFromXMLString(std::string_view languageId) {
     Log::Info("LoadTextFromXMLString: {}", languageId);
     const auto language = std::ranges::find(languagesSos, languageId, &LanguagesSO::languageID);
@@ -79,7 +84,8 @@ void ScriptableTextContainer::LoadTextFromXML(const LanguagesSO& language) {
     Fonts::SetHanFace(HanFace());
     for (std::size_t index = 0; index < scriptableTexts.size(); ++index) {
         ScriptableText& text = scriptableTexts[index];
-        text.LocalizeAsset(index < lines->size() ? (*lines)[index] : text.textData);
+        text.SetData(static_cast<int>(index), index < lines->size() ? (*lines)[index] : text.textData);
+        text.Refresh();
     }
     languageLoadedEvent.Raise();
 }
@@ -130,6 +136,19 @@ Face ScriptableTextContainer::HanFace() const {
         if (std::ranges::find(hanFaces, face) != hanFaces.end()) return face;
     }
     return Face::SimplifiedChinese;
+}
+
+void ScriptableTextContainer::CreateXMLFromTexts() const {
+    std::vector<std::string> lines;
+    lines.reserve(scriptableTexts.size());
+    for (const ScriptableText& text : scriptableTexts) lines.push_back(text.textData);
+    Log::Info("{}", WriteLanguageFile(lines));
+}
+
+void ScriptableTextContainer::CreateCSVFromTexts() const {
+    std::string column;
+    for (const ScriptableText& text : scriptableTexts) column += ReplaceAll(text.textData, "\n", " ") + '\n';
+    Log::Info("{}\n", column);
 }
 
 std::string Localized(std::string_view name) {

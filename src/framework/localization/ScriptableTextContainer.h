@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/core/Channel.h"
 #include "engine/text/Font.h"
 #include "framework/localization/ScriptableText.h"
 
@@ -47,6 +46,8 @@ public:
 
     /// Null when there is no text of that name.
     ScriptableText* Find(std::string_view name);
+    /// The first text that reads so at present, or null. It creates nothing.
+    ScriptableText* CreateNewScriptableText(std::string_view currentText);
 
     /// Does nothing for an unknown id or for the current language. A file that is missing or damaged is
     /// logged, and leaves the language as it was.
@@ -63,6 +64,10 @@ public:
     /// The language's own font, or else one of the two defaults.
     const Asset<Font>& GetFontAsset(bool outline) const;
     const Asset<Font>& GetCurrentFont(std::string_view originalName) const;
+
+    /// These two write the current texts to the log.
+    void CreateXMLFromTexts() const;
+    void CreateCSVFromTexts() const;
 
     const std::vector<ScriptableText>& Texts() const { return scriptableTexts; }
     /// Empty until a language has been loaded.

@@ -21,6 +21,10 @@ void ObjectAnimations::PlayFlowerPotAnimation(Animator& animator, const Handle<P
     animator.SetTrigger(flowerPotAnimationName);
 }
 
+void ObjectAnimations::PlayLanternAnimation(Animator& animator) {
+    if (!animator.IsInState("Lantern_Touched")) animator.SetTrigger(lanternTouchedAnimationName);
+}
+
 void ObjectAnimations::PlayDecorEnabledCamAnimation(Animator& animator, bool state) {
     animator.SetBool(decorEnabledCamAnimationName, state);
 }
@@ -36,6 +40,10 @@ void ObjectAnimations::PlayUsingBathroomAnimation(Animator& animator, bool state
 void ObjectAnimations::MoveFoodCartAnimation(Animator& animator, bool state, int index) {
     animator.SetInt(moveSideCartName, index);
     animator.SetBool(moveFoodCartName, state);
+}
+
+void ObjectAnimations::FoodItemAnimation(Animator& animator) {
+    animator.SetTrigger(foodItemAnimationName);
 }
 
 void ObjectAnimations::FoodPlateAnimation(Animator& animator, bool state) {

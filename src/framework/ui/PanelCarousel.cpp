@@ -197,6 +197,7 @@ void PanelCarousel::GoToPanel(int panelNumber) {
     if (panelNumber < 0 || panelNumber >= NumberOfPanels()) return;
     centeredPanel = panelNumber;
     isSelected = true;
+    onPanelSelected.Raise(selectedPanel);
     if (!toggles.empty()) toggles[panelNumber]->SetOnSilently(true);
     if (useHardSnapping) scrollView->inertia = false;
 }
@@ -235,9 +236,11 @@ void PanelCarousel::SnapToPanel() {
     MoveContentTowardsCenter(fraction);
     if (changeColor) changeColor->BlendTowards(centeredPanel, fraction);
 
-    if (centeredPanel == selectedPanel) return;
-    const float arrivedWithin = scrollView->ViewportSize().x * centeredShare;
-    if (glm::length(GetDisplacementFromCenter(centeredPanel)) < arrivedWithin) {
+    if (centeredPanel == selectedPanel) {
+        onPanelCentering.Raise(centeredPanel, selectedPanel);
+    } else if (glm::length(GetDisplacementFromCenter(centeredPanel)) <
+               scrollView->ViewportSize().x * centeredShare) {
+        onPanelCentered.Raise(centeredPanel, selectedPanel);
         selectedPanel = centeredPanel;
         updateWorldUIEvent.Raise(centeredPanel);
         updateGDPRAgeGateValueEvent.Raise(centeredPanel);

@@ -55,6 +55,9 @@ public:
     int NumberOfPanels() const { return static_cast<int>(panels.size()); }
     const std::vector<Handle<Object>>& Panels() const { return panels; }
     const std::vector<Handle<Toggle>>& Toggles() const { return toggles; }
+    /// The panel that came to the centre last, and the one that is on its way there.
+    int SelectedPanel() const { return selectedPanel; }
+    int CenteredPanel() const { return centeredPanel; }
     int GetNearestPanel() const;
     Vec2 GetDisplacementFromCenter(int panel) const;
     Vec2 Velocity() const { return velocity; }
@@ -69,6 +72,10 @@ public:
     /// In each frame for each panel, with its displacement along the axis.
     Channel<Object&, float> onTransitionEffects;
     Channel<int> onPanelSelecting;
+    Channel<int> onPanelSelected;
+    /// The centred panel and the selected one.
+    Channel<int, int> onPanelCentering;
+    Channel<int, int> onPanelCentered;
 
     bool useSwipeGestures = true;
 
@@ -130,7 +137,6 @@ private:
     std::vector<Handle<Object>> panels;
     std::vector<Handle<Toggle>> toggles;
     int startingPanel = 0;
-    /// The panel that came to the centre last, and the one that is on its way there.
     int selectedPanel = 0;
     int centeredPanel = 0;
     bool isSelected = true;

@@ -6,6 +6,7 @@
 #include "framework/core/Constants.h"
 #include "framework/core/PlayerPrefs.h"
 #include "framework/core/SavedKeys.h"
+#include "platform/Device.h"
 
 namespace framework {
 namespace {
@@ -13,8 +14,19 @@ namespace {
 const ComponentRegistration<SafeAreaChecker> registration;
 
 constexpr float marginWithoutBanner = 50;
+constexpr int lastApiLevelWithoutNotches = 27;
 
 }  // namespace
+
+int SafeAreaChecker::getSDKInt() {
+    const int level = platform::Device::Current().ApiLevel();
+    Log::Info("getSDKInt: {}", level);
+    return level;
+}
+
+bool SafeAreaChecker::IsOldAndBig() {
+    return getSDKInt() <= lastApiLevelWithoutNotches && Screen::Height() > 2 * Screen::Width();
+}
 
 void SafeAreaChecker::OnEnable() {
     applySafeAreaEvent.Add(this, &SafeAreaChecker::ApplySafeAreaForBanner);

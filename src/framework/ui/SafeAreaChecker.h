@@ -11,6 +11,10 @@ public:
     /// Whether the banner is shown, and its height in canvas units.
     static inline Channel<bool, float> applySafeAreaEvent;
 
+    static int getSDKInt();
+    /// A tall screen on a system too old to report its notch.
+    static bool IsOldAndBig();
+
 private:
     void OnEnable() override;
     void OnDisable() override;

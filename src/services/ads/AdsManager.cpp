@@ -112,6 +112,10 @@ void AdsManager::DestroyAd(const GameAdInfo& gameAdInfo) {
     if (const auto entry = _allGameAds.extract(gameAdInfo.adPlacement)) entry.mapped()->DestroyAd();
 }
 
+void AdsManager::DestroyAllAds() {
+    for (const auto& [placement, ad] : std::exchange(_allGameAds, {})) ad->DestroyAd();
+}
+
 bool AdsManager::FirstTimeInApp() {
     const int session = PlayerPrefs::GetInt(SavedKeys::session);
     Log::Info("Session -> {}", session);

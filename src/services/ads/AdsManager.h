@@ -27,6 +27,7 @@ public:
     bool IsAdLoaded(const GameAdInfo& gameAdInfo) const;
     void HideBannerAd(const GameAdInfo& gameAdInfo);
     void DestroyAd(const GameAdInfo& gameAdInfo);
+    void DestroyAllAds();
 
     static bool FirstTimeInApp();
 

@@ -30,6 +30,8 @@ public:
     MiniGameRewardsData Return_rewards_mini_games() const;
 
     bool Return_force_update() const { return ReturnSimpleRCData<bool>(force_update); }
+    bool Return_background_music() const { return ReturnSimpleRCData<bool>(background_music); }
+    bool Return_show_tutorial() const { return ReturnSimpleRCData<bool>(show_tutorial); }
     bool Return_show_intro() const { return ReturnSimpleRCData<bool>(show_intro); }
     bool Return_revoke_consent_settings_required() const {
         return ReturnSimpleRCData<bool>(revoke_consent_settings_required);

@@ -33,6 +33,7 @@ public:
     const std::string& GetLocalizedPrice(int index) const { return packs.at(index).priceText; }
     /// -1 for a product that is no pack.
     int ReturnDiamondsByProductID(const std::string& productID) const;
+    bool IsInitialized() const { return storeIsReady; }
 
 private:
     struct Pack {

@@ -36,6 +36,8 @@ private:
     void RewardUser() {
         UnlockTrophyPieces();
         GiveCurrency();
+        Constants::giveRandomFoodItems = true;
+        Constants::unlockNewPopIt = true;
         PlayerPrefs::DeleteKey(WorldTasksKey(Constants::selectedWorld));
     }
 
