@@ -1,6 +1,7 @@
 #include "framework/core/PlayerPrefs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "framework/core/Base64.h"
@@ -47,6 +48,56 @@ Bytes StoredBytes(std::string_view key) {
 
 void LogCorrupt(std::string_view key) {
     Log::Error("Corrupt preference file for {}", key);
+}
+
+/// Logs what is wrong with bytes that are not a stored int array.
+bool IsIntArray(std::string_view key, const Bytes& bytes) {
+    if (bytes.size() % intSize != typeSize) {
+        LogCorrupt(key);
+        return false;
+    }
+    if (bytes.front() != intArrayType) {
+        Log::Error("{} is not a Int32 array", key);
+        return false;
+    }
+    return true;
+}
+
+std::vector<int> UnpackInts(const Bytes& bytes) {
+    std::vector<int> values;
+    for (std::size_t offset = typeSize; offset < bytes.size(); offset += intSize) {
+        values.push_back(ReadLittleEndian(bytes, offset));
+    }
+    return values;
+}
+
+/// The count that a stored flag array begins with. For bytes that are not one, it logs what is wrong and
+/// gives nothing.
+std::optional<int> FlagCount(std::string_view key, const Bytes& bytes) {
+    if (bytes.size() < firstBitsByte) {
+        LogCorrupt(key);
+        return std::nullopt;
+    }
+    if (bytes.front() != boolArrayType) {
+        Log::Error("{} is not a boolean array", key);
+        return std::nullopt;
+    }
+    const int count = ReadLittleEndian(bytes, typeSize);
+    if (count < 0 || count > mostFlags) {
+        LogCorrupt(key);
+        return std::nullopt;
+    }
+    return count;
+}
+
+/// The flags that the bytes end before are false.
+std::vector<bool> UnpackFlags(const Bytes& bytes, int count) {
+    std::vector<bool> values(static_cast<std::size_t>(count));
+    const std::size_t storedBits = std::min(values.size(), (bytes.size() - firstBitsByte) * bitsPerByte);
+    for (std::size_t i = 0; i < storedBits; ++i) {
+        values[i] = (bytes[firstBitsByte + i / bitsPerByte] >> (i % bitsPerByte) & 1) != 0;
+    }
+    return values;
 }
 
 template <class T>
@@ -107,48 +158,15 @@ bool PlayerPrefs::GetBool(std::string_view key, bool fallback) {
 
 std::vector<int> PlayerPrefs::GetIntArray(std::string_view key, int fallback, int size) {
     if (!HasKey(key)) return Padded<int>({}, fallback, size);
-
     const Bytes bytes = StoredBytes(key);
-    if (bytes.size() % intSize != typeSize) {
-        LogCorrupt(key);
-        return {};
-    }
-    if (bytes.front() != intArrayType) {
-        Log::Error("{} is not a Int32 array", key);
-        return {};
-    }
-
-    std::vector<int> values;
-    for (std::size_t offset = typeSize; offset < bytes.size(); offset += intSize) {
-        values.push_back(ReadLittleEndian(bytes, offset));
-    }
-    return values;
+    return IsIntArray(key, bytes) ? UnpackInts(bytes) : std::vector<int>{};
 }
 
 std::vector<bool> PlayerPrefs::GetBoolArray(std::string_view key, bool fallback, int size) {
     if (!HasKey(key)) return Padded<bool>({}, fallback, size);
-
     const Bytes bytes = StoredBytes(key);
-    if (bytes.size() < firstBitsByte) {
-        LogCorrupt(key);
-        return {};
-    }
-    if (bytes.front() != boolArrayType) {
-        Log::Error("{} is not a boolean array", key);
-        return {};
-    }
-    const int count = ReadLittleEndian(bytes, typeSize);
-    if (count < 0 || count > mostFlags) {
-        LogCorrupt(key);
-        return {};
-    }
-
-    std::vector<bool> values(static_cast<std::size_t>(count));
-    const std::size_t storedBits = std::min(values.size(), (bytes.size() - firstBitsByte) * bitsPerByte);
-    for (std::size_t i = 0; i < storedBits; ++i) {
-        values[i] = (bytes[firstBitsByte + i / bitsPerByte] >> (i % bitsPerByte) & 1) != 0;
-    }
-    return values;
+    const std::optional<int> count = FlagCount(key, bytes);
+    return count ? UnpackFlags(bytes, *count) : std::vector<bool>{};
 }
 
 std::vector<int> PlayerPrefs::GetPaddedIntArray(std::string_view key, int fallback, int size) {
