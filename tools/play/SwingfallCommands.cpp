@@ -89,22 +89,6 @@ void ExpectAllStars(Session& session, int level, const Moves& moves, const std::
     }
 }
 
-void CheckSolution(Session& session, int level, const Moves& moves) {
-    if (Attempt(session, level, {})) throw Failure(fmt::format("level {} wins itself", level));
-    ExpectAllStars(session, level, moves, "on time");
-    for (const std::int64_t slip : {-sloppyFrames, sloppyFrames}) {
-        const char* when = slip < 0 ? "early" : "late";
-        Moves allOff = moves;
-        for (SwingfallMove& move : allOff) move.frame += slip;
-        ExpectAllStars(session, level, allOff, fmt::format("every move {}", when));
-        for (size_t index = 0; index < moves.size() && moves.size() > 1; ++index) {
-            Moves oneOff = moves;
-            oneOff[index].frame += slip;
-            ExpectAllStars(session, level, oneOff, fmt::format("move {} {}", index + 1, when));
-        }
-    }
-}
-
 /// Every mix of the moves, each on time, early or late, with the slips spelled out.
 std::vector<std::pair<Moves, std::string>> Mixes(const Moves& moves) {
     std::vector<std::pair<Moves, std::string>> mixes{{moves, ""}};
@@ -121,6 +105,12 @@ std::vector<std::pair<Moves, std::string>> Mixes(const Moves& moves) {
         }
     }
     return mixes;
+}
+
+void CheckSolution(Session& session, int level, const Moves& moves) {
+    if (Attempt(session, level, {})) throw Failure(fmt::format("level {} wins itself", level));
+    for (const auto& [sloppy, how] : Mixes(moves))
+        ExpectAllStars(session, level, sloppy, how.empty() ? "on time" : how);
 }
 
 // A loss is printed rather than failed: the mixes show a designer where a level is still too strict.
