@@ -5,13 +5,9 @@
 
 namespace engine {
 
-Renderer::Renderer() : device(std::make_unique<GlDevice>()) {
-    ++count;
-}
+Renderer::Renderer() : device(std::make_unique<GlDevice>()) {}
 
-Renderer::~Renderer() {
-    --count;
-}
+Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow(const Area& picture) {
     if (picture.width <= 0 || picture.height <= 0) return;

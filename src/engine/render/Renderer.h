@@ -29,12 +29,6 @@ public:
 
     Renderer();
     ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
-
-    /// Whether pictures are wanted at all: without a renderer, as in a play script that takes none, nothing
-    /// need be made ready for drawing.
-    static bool Exists() { return count > 0; }
 
     /// Draws the screen into `picture` of the window's back buffer, with dark bars round it.
     void DrawToWindow(const Area& picture);
@@ -49,8 +43,6 @@ public:
 
 private:
     void DrawFrame(int width, int height);
-
-    static inline int count = 0;
 
     std::unique_ptr<GlDevice> device;
     FrameStatistics statistics;

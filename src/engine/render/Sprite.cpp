@@ -6,8 +6,6 @@
 #include <stdexcept>
 
 #include "engine/assets/Content.h"
-#include "engine/core/WorkerThreads.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SvgDocument.h"
 
@@ -33,16 +31,6 @@ Bitmap Premultiplied(const SDL_Surface& surface) {
     return bitmap;
 }
 
-// Any thread may do this.
-Bitmap Rasterize(const std::string& svg, int width, int height) {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        IMG_LoadSizedSVG_RW(stream.get(), width, height), SDL_FreeSurface);
-    if (!surface) throw std::runtime_error(std::string("a sprite cannot be rasterised: ") + SDL_GetError());
-    return Premultiplied(*surface);
-}
-
 }  // namespace
 
 Sprite Sprite::Load(const std::string& address) {
@@ -57,31 +45,24 @@ Sprite::Sprite(std::string_view svgText, std::string file) {
     density = document.Density();
 }
 
-void Sprite::Prepare() const {
-    if (!Renderer::Exists() || region.texture || wholeTexture || prepared.valid()) return;
-    const glm::ivec2 pixels = PixelSize();
-    prepared =
-        WorkerThreads::Shared().Run([svg = svg, pixels] { return Rasterize(svg, pixels.x, pixels.y); });
-}
-
 const Sprite::Region& Sprite::AtlasRegion() const {
-    if (!region.texture) region = SharedAtlas().Add(TakePixels());
+    if (!region.texture) region = SharedAtlas().Add(Rasterize());
     return region;
 }
 
 const Texture& Sprite::WholeTexture() const {
-    if (!wholeTexture) wholeTexture = std::make_shared<Texture>(TakePixels(), Texture::Wrap::Repeat);
+    if (!wholeTexture) wholeTexture = std::make_shared<Texture>(Rasterize(), Texture::Wrap::Repeat);
     return *wholeTexture;
 }
 
-Bitmap Sprite::TakePixels() const {
-    if (prepared.valid()) return prepared.get();
-    const glm::ivec2 pixels = PixelSize();
-    return Rasterize(svg, pixels.x, pixels.y);
-}
-
-glm::ivec2 Sprite::PixelSize() const {
-    return {RoundToInt(size.x * density), RoundToInt(size.y * density)};
+Bitmap Sprite::Rasterize() const {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        IMG_LoadSizedSVG_RW(stream.get(), RoundToInt(size.x * density), RoundToInt(size.y * density)),
+        SDL_FreeSurface);
+    if (!surface) throw std::runtime_error(std::string("a sprite cannot be rasterised: ") + SDL_GetError());
+    return Premultiplied(*surface);
 }
 
 }  // namespace engine

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Math.h"
-#include "engine/render/Bitmap.h"
 
 namespace engine {
 
 class Texture;
+struct Bitmap;
 
 /// A picture drawn in SVG, `Name.svg` at the address `folder/Name`. It is rasterised when first drawn,
 /// into an atlas that it shares with other sprites.
@@ -45,18 +44,12 @@ public:
     const Border& Borders() const { return border; }
     bool HasBorder() const { return border.left + border.bottom + border.right + border.top > 0; }
 
-    /// Begins to rasterise the picture on a worker thread, unless it has been drawn already or no renderer
-    /// exists. An object that will be seen asks for this as it is shown, so that the pictures of a new
-    /// room or dialog are rasterised side by side, and its first frame hardly waits for them.
-    void Prepare() const;
     const Region& AtlasRegion() const;
     /// The picture as a repeating texture of its own, for meshes and lines.
     const Texture& WholeTexture() const;
 
 private:
-    /// The prepared picture, or a new one.
-    Bitmap TakePixels() const;
-    glm::ivec2 PixelSize() const;
+    Bitmap Rasterize() const;
 
     std::string svg;
     Vec2 size{0};
@@ -64,7 +57,6 @@ private:
     float density = 1;
     mutable Region region;
     mutable std::shared_ptr<Texture> wholeTexture;
-    mutable std::future<Bitmap> prepared;
 };
 
 }  // namespace engine

@@ -30,11 +30,6 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
     schema.Field("sortingOrder", &SpriteRenderer::sortingOrder);
 }
 
-void SpriteRenderer::OnEnable() {
-    if (sprite) sprite->Prepare();
-    for (const Asset<Sprite>& each : frames) each->Prepare();
-}
-
 const Sprite* SpriteRenderer::Shown() const {
     const int count = static_cast<int>(frames.size());
     const int index = frame + FloorToInt(Time::Now() * framesPerSecond);

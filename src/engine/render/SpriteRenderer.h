@@ -44,7 +44,6 @@ public:
     bool fillReversed = false;
 
 private:
-    void OnEnable() override;
     const Sprite* Shown() const;
     Rect LocalRect(const Sprite& shown) const;
 };

@@ -32,10 +32,6 @@ void Image::Describe(Schema<Image>& schema) {
     schema.Field("shadow", &Image::shadow);
 }
 
-void Image::OnEnable() {
-    if (sprite) sprite->Prepare();
-}
-
 void Image::Draw(DrawContext& context) {
     if (color.a <= 0) return;
     const Rect rect = UiRect::Of(Owner());

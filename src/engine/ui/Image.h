@@ -31,7 +31,6 @@ public:
     bool blocksTaps = false;
 
 private:
-    void OnEnable() override;
     void DrawSprite(DrawContext& context, Rect rect) const;
     Rect FilledPart(Rect rect) const;
 };

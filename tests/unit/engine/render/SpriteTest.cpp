@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render/Texture.h"
-#include "platform/OffscreenContext.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -54,12 +52,8 @@ TEST_F(SpriteTest, SpritesShareAnAtlasWithoutOverwritingEachOther) {
                 "<svg width='{0}' height='{0}'><rect width='{0}' height='{0}' fill='{1:02X}0000'/></svg>",
                 side, index),
             "");
+        sprites.back().AtlasRegion();
     }
-    // With a renderer, some are rasterised ahead on other threads, and all join the atlas in their turn.
-    const platform::OffscreenContext context;
-    const Renderer renderer;
-    for (int index = 0; index < 40; index += 3) sprites[index].Prepare();
-    for (const Sprite& sprite : sprites) sprite.AtlasRegion();
 
     int textureChanges = 0;
     for (int index = 0; index < 40; ++index) {
