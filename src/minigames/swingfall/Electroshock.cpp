@@ -15,7 +15,7 @@ public:
     }
 
 private:
-    void OnFirstFrame() override { SetShock(false); }
+    void OnFirstFrame() override { DisableShock(); }
 
     void OnUpdate() override {
         if (startDelay >= 0) {
@@ -23,8 +23,15 @@ private:
             timer = 0;
         }
         timer += Time::Delta();
-        if (timer >= (shockEnabled ? shocktime : pause)) SetShock(!shockEnabled);
+        if (!shockEnabled && timer >= pause) {
+            EnableShock();
+        } else if (shockEnabled && timer >= shocktime) {
+            DisableShock();
+        }
     }
+
+    void EnableShock() { SetShock(true); }
+    void DisableShock() { SetShock(false); }
 
     void SetShock(bool state) {
         timer = 0;
