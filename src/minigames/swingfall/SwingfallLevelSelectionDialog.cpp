@@ -66,7 +66,7 @@ private:
 
     Handle<Object> levelHolder;
     Asset<Template> levelBtnObj;
-    /// Taken in turn by the rows of buttons; none leaves the button's own colour.
+    /// Taken in turn by the rows of buttons; with none, each button keeps its own colour.
     std::vector<Color> rowColors;
     int levelsInARow = 4;
 };
